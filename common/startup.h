@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace startup {
+
+// Masks all floating-point exceptions for the rest of the run, so that no arithmetic fault, in
+// the program or inside a system library, ever raises a signal.
+void maskFloatingPointExceptions();
+
+// Lives across the construction of the QApplication. While the window-system platform is being
+// opened, Qt's notices are held back; if no platform can be opened, Qt's fatal error is turned
+// into one line "PROGRAM: cannot open a display ..." and exit status 1 instead of an abort with
+// a core dump. Once the application exists, opened() prints what was held back and restores the
+// usual message handling.
+class DisplayGuard {
+public:
+    explicit DisplayGuard(const char* program);
+    ~DisplayGuard();
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+    void opened();
+
+private:
+    QtMessageHandler m_previous = nullptr;
+    bool m_active = false;
+};
+
+// The line printed when no display can be opened (without the trailing newline).
+QString noDisplayMessage(const char* program);
+
+} // namespace startup

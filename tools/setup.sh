@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Installs what this project needs from Debian's packages, builds it, and then either starts a
+# program or runs every test headless.
+#
+#   tools/setup.sh run [veltrane|glfaces]   build and start a viewer (veltrane by default)
+#   tools/setup.sh test                     build and run every test (offscreen and Xvfb)
+#   tools/setup.sh bench                    build in Release and run the benchmarks
+#   tools/setup.sh deps                     only install the packages
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+packages=(
+    # build
+    cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+    libbenchmark-dev clang-format
+    # run: the platform plugins, a font with Cyrillic letters, Mesa's software OpenGL
+    qt6-qpa-plugins fonts-dejavu-core libgl1-mesa-dri
+    # headless tests
+    xvfb xauth
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "setup: installing ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() { # build DIR TYPE [extra cmake args]
+    local dir=$1 type=$2
+    shift 2
+    [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+runtime_dir() {
+    # Qt wants a private runtime directory; a root shell in CI has none.
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        export XDG_RUNTIME_DIR="/tmp/runtime-$(id -u)"
+        mkdir -p "$XDG_RUNTIME_DIR"
+        chmod 0700 "$XDG_RUNTIME_DIR"
+    fi
+}
+
+cmd=${1:-run}
+case "$cmd" in
+deps)
+    install_missing
+    ;;
+run)
+    program=${2:-veltrane}
+    case "$program" in
+    veltrane | glfaces) ;;
+    *) echo "setup: no program named '$program' (veltrane or glfaces)" >&2; exit 2 ;;
+    esac
+    install_missing
+    build "$root/build" RelWithDebInfo
+    runtime_dir
+    exec "$root/build/bin/$program"
+    ;;
+test)
+    install_missing
+    build "$root/build" RelWithDebInfo
+    runtime_dir
+    ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+    ;;
+bench)
+    install_missing
+    build "$root/build-release" Release
+    runtime_dir
+    "$root/bench/run.sh" "$root/build-release"
+    ;;
+*)
+    echo "usage: tools/setup.sh run [veltrane|glfaces] | test | bench | deps" >&2
+    exit 2
+    ;;
+esac
