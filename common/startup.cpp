@@ -42,7 +42,8 @@ QString noDisplayMessage(const char* program)
         where = QStringLiteral("WAYLAND_DISPLAY=%1").arg(QString::fromLocal8Bit(wayland));
     else
         where = QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    return QStringLiteral("%1: cannot open a display (%2)").arg(QString::fromLocal8Bit(program), where);
+    return QStringLiteral("%1: cannot open a display (%2)")
+        .arg(QString::fromLocal8Bit(program), where);
 }
 
 DisplayGuard::DisplayGuard(const char* program)

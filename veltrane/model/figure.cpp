@@ -1,0 +1,133 @@
+#include "figure.h"
+
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+double VertexX[VertexCount];
+double VertexY[VertexCount];
+double VertexZ[VertexCount];
+std::int32_t ScreenX[VertexCount];
+std::int32_t ScreenY[VertexCount];
+double StepAngle;
+
+namespace {
+
+// Intermediate results carry a 64-bit significand and are rounded to double only when a
+// coordinate is stored. On x86-64 long double is the x87 extended format.
+using Wide = long double;
+static_assert(std::numeric_limits<Wide>::digits >= 64);
+
+// The depth axis leans at 45 radians, not degrees: about 58.3 degrees above the X axis.
+constexpr Wide Cos45 = 0.52532198881772973L;
+constexpr Wide Sin45 = 0.85090352453411844L;
+
+struct Box {
+    double xa, xb, ya, yb, za, zb;
+};
+
+// The pairs are kept in the order given, not smallest first: the legs' yb lies below ya, and the
+// left arm's xb lies left of xa.
+constexpr Box Boxes[7] = {
+    { 0, 100, 0, 150, 0, 100 }, // torso
+    { 30, 70, 150, 170, 30, 70 }, // neck
+    { 10, 90, 170, 210, 0, 100 }, // head
+    { 20, 40, 0, -130, 35, 65 }, // leg
+    { 60, 80, 0, -130, 35, 65 }, // leg
+    { 0, -130, 120, 140, 35, 65 }, // arm towards -X
+    { 100, 230, 120, 140, 35, 65 }, // arm towards +X
+};
+
+// Local vertices 0..3 take xa, 4..7 take xb; both halves walk the same Y/Z corners: whether the
+// vertex takes yb rather than ya, and zb rather than za.
+constexpr bool CornerY[4] = { false, false, true, true };
+constexpr bool CornerZ[4] = { false, true, true, false };
+
+struct Point {
+    double x, y, z;
+};
+
+constexpr Point Antennas[4] = {
+    { 35, 210, 50 },
+    { 0, 250, 50 },
+    { 65, 210, 50 },
+    { 100, 250, 50 },
+};
+
+std::int32_t roundHalfEven(Wide value)
+{
+    // nearbyint honours the current rounding mode, which is round-half-to-even by default.
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+void projectVertex(int i)
+{
+    const auto [sx, sy] = ProjectPoint(VertexX[i], VertexY[i], VertexZ[i]);
+    ScreenX[i] = sx;
+    ScreenY[i] = sy;
+}
+
+} // namespace
+
+void LoadInitialPose()
+{
+    for (int k = 0; k < 7; ++k) {
+        const Box& b = Boxes[k];
+        for (int j = 0; j < 8; ++j) {
+            const int i = 8 * k + j;
+            VertexX[i] = j < 4 ? b.xa : b.xb;
+            VertexY[i] = CornerY[j % 4] ? b.yb : b.ya;
+            VertexZ[i] = CornerZ[j % 4] ? b.zb : b.za;
+        }
+    }
+    for (int a = 0; a < 4; ++a) {
+        VertexX[56 + a] = Antennas[a].x;
+        VertexY[56 + a] = Antennas[a].y;
+        VertexZ[56 + a] = Antennas[a].z;
+    }
+}
+
+std::pair<double, double> RotatePair(double angle, double u, double v)
+{
+    const Wide c = std::cos(Wide(angle));
+    const Wide s = std::sin(Wide(angle));
+    const Wide wu = u, wv = v;
+    return { static_cast<double>(wu * c - wv * s), static_cast<double>(wv * c + wu * s) };
+}
+
+std::pair<std::int32_t, std::int32_t> ProjectPoint(double x, double y, double z)
+{
+    // Oblique parallel projection: depth recedes along the 45-radian direction, foreshortened to
+    // a quarter.
+    const Wide t = Wide(z) * 0.5L * 0.5L;
+    return { roundHalfEven(Wide(x) + Cos45 * t), roundHalfEven(Wide(y) + Sin45 * t) };
+}
+
+void ProjectAll(int count)
+{
+    for (int i = 0; i < count; ++i)
+        projectVertex(i);
+}
+
+void TurnFigure(Axis axis, double angle)
+{
+    StepAngle = angle;
+    for (int i = 0; i < VertexCount; ++i) {
+        double* u;
+        double* v;
+        switch (axis) {
+        case Axis::X:
+            u = &VertexY[i], v = &VertexZ[i];
+            break;
+        case Axis::Y:
+            u = &VertexZ[i], v = &VertexX[i];
+            break;
+        case Axis::Z:
+        default:
+            u = &VertexX[i], v = &VertexY[i];
+            break;
+        }
+        std::tie(*u, *v) = RotatePair(StepAngle, *u, *v);
+        projectVertex(i);
+    }
+}
