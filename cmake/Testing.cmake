@@ -1,9 +1,10 @@
-# add_qt_test(NAME SOURCES file... LIBRARIES lib... [DISPLAY offscreen|xvfb|none])
+# add_qt_test(NAME SOURCES file... LIBRARIES lib... [DISPLAY offscreen|xvfb|none]
+#             [ENVIRONMENT VAR=value...])
 #   offscreen: Qt's offscreen platform, for widgets and rasters
 #   xvfb:      a private Xvfb server, for OpenGL and anything that needs a real X window
 #   none:      no platform at all (Qt-free or GUI-less tests)
 function(add_qt_test name)
-    cmake_parse_arguments(T "" "DISPLAY" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(T "" "DISPLAY" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(NOT T_DISPLAY)
         set(T_DISPLAY offscreen)
     endif()
@@ -14,8 +15,8 @@ function(add_qt_test name)
     else()
         add_test(NAME ${name} COMMAND ${name})
         if(T_DISPLAY STREQUAL "offscreen")
-            set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+            list(APPEND T_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
         endif()
     endif()
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${T_ENVIRONMENT}")
 endfunction()

@@ -13,8 +13,9 @@ packages=(
     # build
     cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     libbenchmark-dev clang-format
-    # run: the platform plugins, a font with Cyrillic letters, Mesa's software OpenGL
-    qt6-qpa-plugins fonts-dejavu-core libgl1-mesa-dri
+    # run: the platform plugins, fonts with Cyrillic letters (and a condensed face for labels
+    # laid out for a narrow font), Mesa's software OpenGL
+    qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri
     # headless tests
     xvfb xauth
 )

@@ -1,0 +1,259 @@
+#include "figure.h"
+#include "random.h"
+#include "renderer.h"
+#include "tform1.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// One motion timer and the rotation command it repeats.
+struct Motion {
+    QTimer TForm1::*timer;
+    void (TForm1::*tick)();
+    CommandButton* Ui::TForm1::*button;
+    double angle;
+};
+
+const Motion Motions[] = {
+    { &TForm1::Timer3, &TForm1::Timer3Timer, &Ui::TForm1::Button2, -0.1 }, // + Y
+    { &TForm1::Timer4, &TForm1::Timer4Timer, &Ui::TForm1::Button3, 0.1 }, // - Z
+    { &TForm1::Timer5, &TForm1::Timer5Timer, &Ui::TForm1::Button4, -0.1 }, // + Z
+    { &TForm1::Timer6, &TForm1::Timer6Timer, &Ui::TForm1::Button5, 0.1 }, // - Y
+    { &TForm1::Timer7, &TForm1::Timer7Timer, &Ui::TForm1::Button6, 0.1 }, // - X
+    { &TForm1::Timer8, &TForm1::Timer8Timer, &Ui::TForm1::Button7, -0.1 }, // + X
+};
+
+// The random-motion state the timers are in: "off", "waiting", "moving k" (k = 1..6), or
+// "broken" when they are in none of these.
+QString stateOf(TForm1& form)
+{
+    QList<int> running;
+    for (int k = 1; k <= 6; ++k)
+        if ((form.*Motions[k - 1].timer).isActive())
+            running.append(k);
+    if (!form.Timer2.isActive())
+        return running.isEmpty() ? "off" : "broken";
+    if (running.isEmpty())
+        return "waiting";
+    return running.size() == 1 ? QStringLiteral("moving %1").arg(running.first()) : "broken";
+}
+
+int movingK(TForm1& form)
+{
+    const QString state = stateOf(form);
+    return state.startsWith("moving") ? state.back().digitValue() : 0;
+}
+
+QImage initialPicture()
+{
+    Surface surface;
+    surface.resize(486, 480);
+    surface.SetBrushColour(QColor(0, 128, 128));
+    surface.SetPenColour(Qt::white);
+    ClearSurface(surface);
+    LoadInitialPose();
+    ProjectAll(FigureVertexCount);
+    DrawFigure(surface);
+    return surface.canvas().copy();
+}
+
+} // namespace
+
+class tst_Motion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Runs first: the generator starts from zero in a fresh process.
+    void firstPicksOfARun();
+    void stateTable_data();
+    void stateTable();
+    void samePickKeepsTheRunningInterval();
+    void randomKeepsTheChoosersInterval();
+    void realTimeMotion();
+    void resetDuringMotion();
+
+private:
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_Motion::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
+
+void tst_Motion::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void tst_Motion::cleanup() { m_form.reset(); }
+
+void tst_Motion::firstPicksOfARun()
+{
+    QCOMPARE(RandSeed, 0u);
+    const int picks[] = { 1, 1, 6, 2, 2, 5, 2, 1, 3, 3, 1, 3 };
+    click(m_form->Button8);
+    for (int n = 0; n < 12; ++n) {
+        if (n == 6) { // a reset and "Random" again continue the sequence
+            click(m_form->Button1);
+            QCOMPARE(stateOf(*m_form), "off");
+            click(m_form->Button8);
+        }
+        m_form->Timer2Timer();
+        QCOMPARE(stateOf(*m_form), QStringLiteral("moving %1").arg(picks[n]));
+    }
+}
+
+void tst_Motion::stateTable_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("off, Random") << "off"
+                                 << "random"
+                                 << "waiting";
+    QTest::newRow("waiting, chooser") << "waiting"
+                                      << "chooser"
+                                      << "moving";
+    QTest::newRow("moving, chooser") << "moving"
+                                     << "chooser"
+                                     << "moving";
+    QTest::newRow("moving, motion tick") << "moving"
+                                         << "motion"
+                                         << "same";
+    QTest::newRow("waiting, Random") << "waiting"
+                                     << "random"
+                                     << "waiting";
+    QTest::newRow("moving, Random") << "moving"
+                                    << "random"
+                                    << "waiting";
+    QTest::newRow("off, reset") << "off"
+                                << "reset"
+                                << "off";
+    QTest::newRow("waiting, reset") << "waiting"
+                                    << "reset"
+                                    << "off";
+    QTest::newRow("moving, reset") << "moving"
+                                   << "reset"
+                                   << "off";
+    QTest::newRow("off, manual step") << "off"
+                                      << "manual"
+                                      << "same";
+    QTest::newRow("waiting, manual step") << "waiting"
+                                          << "manual"
+                                          << "same";
+    QTest::newRow("moving, manual step") << "moving"
+                                         << "manual"
+                                         << "same";
+    QTest::newRow("moving, key") << "moving"
+                                 << "key"
+                                 << "same";
+}
+
+void tst_Motion::stateTable()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, event);
+    QFETCH(QString, to);
+
+    if (from != "off")
+        click(m_form->Button8);
+    if (from == "moving")
+        m_form->Timer2Timer();
+    const QString before = stateOf(*m_form);
+    QVERIFY(before.startsWith(from));
+
+    if (event == "random") {
+        click(m_form->Button8);
+    } else if (event == "chooser") {
+        m_form->Timer2Timer();
+    } else if (event == "motion") {
+        const Motion& motion = Motions[movingK(*m_form) - 1];
+        QSignalSpy clicked(m_form.get()->*motion.button, &QPushButton::clicked);
+        (m_form.get()->*motion.tick)();
+        QCOMPARE(clicked.count(), 1); // the tick clicks its button ...
+        QCOMPARE(StepAngle, motion.angle); // ... which turns the figure one step
+    } else if (event == "reset") {
+        click(m_form->Button1);
+    } else if (event == "manual") {
+        click(m_form->Button4);
+        QCOMPARE(StepAngle, -0.1);
+    } else if (event == "key") {
+        m_form->Button8->clearFocus();
+        QTest::keyClick(m_form.get(), Qt::Key_M);
+        QCOMPARE(StepAngle, -0.1);
+    }
+
+    const QString after = stateOf(*m_form);
+    if (to == "same")
+        QCOMPARE(after, before);
+    else
+        QVERIFY2(after.startsWith(to), qPrintable(after));
+}
+
+void tst_Motion::samePickKeepsTheRunningInterval()
+{
+    RandSeed = 0; // the first two picks of a run are both 1, "+ Y"
+    click(m_form->Button8);
+    m_form->Timer2Timer();
+    QCOMPARE(stateOf(*m_form), "moving 1");
+    QTest::qSleep(30); // let time pass without delivering the tick
+
+    m_form->Timer2Timer();
+    QCOMPARE(stateOf(*m_form), "moving 1");
+    // A restarted timer would have its whole 50 ms ahead of it again.
+    QVERIFY2(m_form->Timer3.remainingTime() <= 30,
+        qPrintable(QString::number(m_form->Timer3.remainingTime())));
+}
+
+void tst_Motion::randomKeepsTheChoosersInterval()
+{
+    click(m_form->Button8);
+    m_form->Timer2Timer();
+    QTest::qSleep(300);
+    click(m_form->Button8); // stops the motion; the chooser runs on
+    QCOMPARE(stateOf(*m_form), "waiting");
+    QVERIFY(m_form->Timer2.remainingTime() <= 1300);
+}
+
+void tst_Motion::realTimeMotion()
+{
+    QSignalSpy plusY(m_form->Button2, &QPushButton::clicked);
+    RandSeed = 0; // the first pick is "+ Y"
+    QTest::keyClick(m_form->Button8, Qt::Key_Space); // "Random" holds the focus at start
+    QCOMPARE(stateOf(*m_form), "waiting");
+
+    // The chooser's tick comes about 1.5 s later and the steps follow every 50 ms.
+    QTRY_COMPARE_WITH_TIMEOUT(stateOf(*m_form), "moving 1", 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(plusY.count() >= 5, 5000);
+    QCOMPARE(StepAngle, -0.1);
+}
+
+void tst_Motion::resetDuringMotion()
+{
+    const QImage initial = initialPicture();
+    click(m_form->Button8);
+    m_form->Timer2Timer();
+    const Motion& motion = Motions[movingK(*m_form) - 1];
+    QSignalSpy steps(m_form.get()->*motion.button, &QPushButton::clicked);
+    QTRY_VERIFY(steps.count() >= 2);
+    QVERIFY(m_form->Image1->canvas() != initial);
+
+    click(m_form->Button1);
+    QCOMPARE(stateOf(*m_form), "off");
+    QCOMPARE(m_form->Image1->canvas(), initial);
+    const int stepsAtReset = steps.count();
+    QTest::qWait(300); // long enough for six motion ticks, were any timer still running
+    QCOMPARE(steps.count(), stepsAtReset);
+    QCOMPARE(m_form->Image1->canvas(), initial);
+}
+
+QTEST_MAIN(tst_Motion)
+#include "tst_motion.moc"

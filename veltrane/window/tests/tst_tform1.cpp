@@ -1,0 +1,383 @@
+#include "figure.h"
+#include "renderer.h"
+#include "tform1.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QColor Teal(0, 128, 128);
+const QColor White(255, 255, 255);
+
+// The picture of the initial pose, drawn on a surface of its own.
+QImage initialPicture()
+{
+    Surface surface;
+    surface.resize(486, 480);
+    surface.SetBrushColour(Teal);
+    surface.SetPenColour(White);
+    ClearSurface(surface);
+    LoadInitialPose();
+    ProjectAll(FigureVertexCount);
+    DrawFigure(surface);
+    return surface.canvas().copy();
+}
+
+} // namespace
+
+class tst_TForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void startState();
+    void showsTheRaster();
+    void cannotBeResized();
+    void tabOrder_data();
+    void tabOrder();
+    void focusedButtonKeys_data();
+    void focusedButtonKeys();
+    void keysAButtonIgnores_data();
+    void keysAButtonIgnores();
+    void formKeyPress_data();
+    void formKeyPress();
+    void rotationCommands_data();
+    void rotationCommands();
+    void backToTheInitialPicture_data();
+    void backToTheInitialPicture();
+    void noDisplay_data();
+    void noDisplay();
+
+private:
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QImage m_initial;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_TForm1::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+    m_initial = initialPicture();
+}
+
+void tst_TForm1::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    m_form->activateWindow(); // no window manager under Xvfb
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void tst_TForm1::cleanup() { m_form.reset(); }
+
+void tst_TForm1::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 488, 482) << "";
+    QTest::newRow("Image1") << "Image1" << QRect(1, 1, 486, 480) << "";
+    QTest::newRow("Panel2") << "Panel2" << QRect(0, 487, 488, 96) << "";
+    QTest::newRow("Label1") << "Label1" << QRect(13, 16, 82, 13) << u"Смещение по \u0425:"_qs;
+    QTest::newRow("Label2") << "Label2" << QRect(13, 42, 82, 13) << u"Смещение по Y:"_qs;
+    QTest::newRow("Label3") << "Label3" << QRect(13, 68, 82, 13) << u"Смещение по Z:"_qs;
+    QTest::newRow("Button6") << "Button6" << QRect(104, 11, 66, 21) << "- X";
+    QTest::newRow("Button7") << "Button7" << QRect(182, 11, 66, 21) << "+ X";
+    QTest::newRow("Button5") << "Button5" << QRect(104, 38, 66, 21) << "- Y";
+    QTest::newRow("Button2") << "Button2" << QRect(182, 38, 66, 21) << "+ Y";
+    QTest::newRow("Button3") << "Button3" << QRect(104, 64, 66, 21) << "- Z";
+    QTest::newRow("Button4") << "Button4" << QRect(182, 64, 66, 21) << "+ Z";
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(267, 11, 7, 72) << "";
+    QTest::newRow("Button8") << "Button8" << QRect(286, 16, 189, 21) << "Random";
+    QTest::newRow("Button1") << "Button1" << QRect(286, 49, 189, 31) << u"Исходное положение"_qs;
+}
+
+void tst_TForm1::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    QCOMPARE(m_form->windowTitle(), "Veltrane");
+    QCOMPARE(m_form->size(), QSize(488, 583));
+    auto* widget = m_form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), text);
+        // The whole text fits its box, whatever the desktop's font.
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= label->width());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(!button->text().contains('&')); // no keyboard accelerators
+    }
+}
+
+void tst_TForm1::startState()
+{
+    for (QPushButton* button : m_form->Panel2->findChildren<QPushButton*>())
+        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    for (const QTimer* timer : { &m_form->Timer2, &m_form->Timer3, &m_form->Timer4, &m_form->Timer5,
+             &m_form->Timer6, &m_form->Timer7, &m_form->Timer8 })
+        QVERIFY(!timer->isActive());
+    QCOMPARE(focused(), m_form->Button8);
+    QCOMPARE(StepAngle, 0.0);
+
+    const QImage& picture = m_form->Image1->canvas();
+    QCOMPARE(picture, m_initial);
+    QCOMPARE(picture.pixelColor(193, 290), White); // the torso's corner at the model origin
+    QCOMPARE(picture.pixelColor(200, 0), White); // the line along the top edge
+    QCOMPARE(picture.pixelColor(0, 200), White); // and along the left edge
+    QCOMPARE(picture.pixelColor(1, 1), Teal);
+}
+
+void tst_TForm1::showsTheRaster()
+{
+    QTRY_COMPARE(m_form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), m_initial);
+}
+
+void tst_TForm1::cannotBeResized()
+{
+    m_form->resize(800, 900);
+    QCOMPARE(m_form->size(), QSize(488, 583));
+    QCOMPARE(m_form->Image1->size(), QSize(486, 480));
+}
+
+void tst_TForm1::tabOrder_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList forward = { "Button1", "Button6", "Button7", "Button5", "Button2", "Button3",
+        "Button4", "Button8" };
+    QStringList back = forward;
+    std::reverse(back.begin(), back.end());
+    back.removeFirst();
+    back.append("Button8");
+
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << forward;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << back;
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << forward;
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << forward;
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << back;
+    QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier) << back;
+}
+
+void tst_TForm1::tabOrder()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, order);
+
+    QCOMPARE(focused(), m_form->Button8);
+    for (const QString& next : order) {
+        QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(focused());
+        QCOMPARE(focused()->objectName(), next);
+    }
+    QCOMPARE(m_form->Image1->canvas(), m_initial); // moving the focus turns nothing
+}
+
+void tst_TForm1::focusedButtonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void tst_TForm1::focusedButtonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto press = [&] {
+        QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+
+    // Right after start the key clicks "Random", not "- X".
+    QSignalSpy random(m_form->Button8, &QPushButton::clicked);
+    QSignalSpy minusX(m_form->Button6, &QPushButton::clicked);
+    press();
+    QCOMPARE(random.count(), 1);
+    QCOMPARE(minusX.count(), 0);
+    QVERIFY(m_form->Timer2.isActive());
+    QCOMPARE(m_form->Image1->canvas(), m_initial);
+
+    // On "- X" the same key turns the figure one step.
+    m_form->Button6->setFocus();
+    press();
+    QCOMPARE(minusX.count(), 1);
+    QCOMPARE(StepAngle, 0.1);
+    QCOMPARE(ScreenY[2], 164); // vertex 2 (0, 150, 100) turned by +0.1 about X
+}
+
+void tst_TForm1::keysAButtonIgnores_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats"); // auto-repeated presses while the key is held
+    QTest::addColumn<int>("randomClicks");
+
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 0 << 0;
+    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << 0 << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << 0 << 0;
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0 << 0;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << 0 << 0;
+    // A held Space clicks once, when it is let go; its repeats reach nobody.
+    QTest::newRow("held Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 3 << 1;
+}
+
+void tst_TForm1::keysAButtonIgnores()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(int, randomClicks);
+
+    QList<QPushButton*> buttons = m_form->Panel2->findChildren<QPushButton*>();
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QPushButton* button : buttons)
+        spies.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
+
+    QWindow* window = m_form->windowHandle();
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QTest::keyPress(window, Qt::Key(key), mods);
+    for (int i = 0; i < repeats; ++i)
+        QTest::simulateEvent(
+            window, true, key, mods, QString(QChar(QTest::keyToAscii(Qt::Key(key)))), true);
+    QTest::keyRelease(window, Qt::Key(key), mods);
+
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        QCOMPARE(spies[i]->count(), buttons[i] == m_form->Button8 ? randomClicks : 0);
+    QCOMPARE(focused(), m_form->Button8);
+    QCOMPARE(StepAngle, 0.0); // nothing reached the window's own key handler
+    QCOMPARE(m_form->Image1->canvas(), m_initial);
+}
+
+void tst_TForm1::formKeyPress_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("screenY2"); // vertex 2, (0, 150, 100) at the start
+
+    QTest::newRow("carriage return: - X") << int(Qt::Key_Return) << "\r" << 0.1 << 164;
+    QTest::newRow("letter: + X") << int(Qt::Key_Q) << "q" << -0.1 << 177;
+    QTest::newRow("space: + X") << int(Qt::Key_Space) << " " << -0.1 << 177;
+    QTest::newRow("Escape: + X") << int(Qt::Key_Escape) << "\x1b" << -0.1 << 177;
+    QTest::newRow("no character: nothing") << int(Qt::Key_Shift) << "" << 0.0 << 171;
+}
+
+void tst_TForm1::formKeyPress()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(double, angle);
+    QFETCH(int, screenY2);
+
+    // With no button focused, keys go to the window itself.
+    focused()->clearFocus();
+    QVERIFY(!m_form->focusWidget());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(m_form.get(), &press);
+    QCOMPARE(StepAngle, angle);
+    QCOMPARE(ScreenY[2], screenY2);
+}
+
+void tst_TForm1::rotationCommands_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("vertex");
+    QTest::addColumn<QPoint>("screen"); // projected, before the area's offset
+
+    QTest::newRow("+ X") << "Button7" << -0.1 << 2 << QPoint(11, 177);
+    QTest::newRow("- X") << "Button6" << 0.1 << 2 << QPoint(15, 164);
+    QTest::newRow("+ Y") << "Button2" << -0.1 << 1 << QPoint(3, 21);
+    QTest::newRow("- Y") << "Button5" << 0.1 << 4 << QPoint(98, -2);
+    QTest::newRow("+ Z") << "Button4" << -0.1 << 4 << QPoint(100, -10);
+    QTest::newRow("- Z") << "Button3" << 0.1 << 4 << QPoint(100, 10);
+}
+
+void tst_TForm1::rotationCommands()
+{
+    QFETCH(QString, button);
+    QFETCH(double, angle);
+    QFETCH(int, vertex);
+    QFETCH(QPoint, screen);
+
+    auto* target = m_form->findChild<QPushButton*>(button);
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(StepAngle, angle);
+    QCOMPARE(QPoint(ScreenX[vertex], ScreenY[vertex]), screen);
+    // The new picture shows the vertex where the area's offset puts it.
+    const QImage& picture = m_form->Image1->canvas();
+    QCOMPARE(picture.pixelColor(193 + screen.x(), 290 - screen.y()), White);
+    QVERIFY(picture != m_initial);
+}
+
+void tst_TForm1::backToTheInitialPicture_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("- X, + X") << QStringList { "Button6", "Button7" };
+    QTest::newRow("+ Y, - Y") << QStringList { "Button2", "Button5" };
+    QTest::newRow("- Z, + Z") << QStringList { "Button3", "Button4" };
+    QTest::newRow("steps, reset") << QStringList { "Button6", "Button2", "Button2", "Button4",
+        "Button3", "Button7", "Button1" };
+    QTest::newRow("random, reset") << QStringList { "Button8", "Button6", "Button1" };
+}
+
+void tst_TForm1::backToTheInitialPicture()
+{
+    QFETCH(QStringList, clicks);
+    for (const QString& name : clicks)
+        QTest::mouseClick(m_form->findChild<QPushButton*>(name), Qt::LeftButton);
+    QCOMPARE(m_form->Image1->canvas(), m_initial);
+    QVERIFY(!m_form->Timer2.isActive());
+}
+
+void tst_TForm1::noDisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("unset") << QString();
+    QTest::newRow("no such server") << ":1999";
+}
+
+void tst_TForm1::noDisplay()
+{
+    QFETCH(QString, display);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    if (display.isEmpty())
+        env.remove("DISPLAY");
+    else
+        env.insert("DISPLAY", display);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(VELTRANE_BINARY, QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList lines
+        = QString::fromLocal8Bit(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(
+        lines.first().startsWith("veltrane: cannot open a display"), qPrintable(lines.first()));
+}
+
+QTEST_MAIN(tst_TForm1)
+#include "tst_tform1.moc"

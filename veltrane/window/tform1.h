@@ -1,0 +1,49 @@
+#pragma once
+
+#include "figure.h"
+#include "ui_tform1.h"
+
+#include <QTimer>
+#include <QWidget>
+
+// The box-figure viewer's window: the drawing area above, the command panel below. Its layout
+// comes from tform1.ui; the timers of the random motion are made here.
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Random motion: Timer2 picks a motion every 1.5 s; Timer3..Timer8 each repeat one rotation
+    // command every 50 ms. Random mode is on exactly while Timer2 runs.
+    QTimer Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8;
+
+    void FormCreate();
+    void FormKeyPress(QChar key);
+
+    void Button1Click(); // reset to the initial pose
+    void Button2Click(); // + Y
+    void Button3Click(); // - Z
+    void Button4Click(); // + Z
+    void Button5Click(); // - Y
+    void Button6Click(); // - X
+    void Button7Click(); // + X
+    void Button8Click(); // random motion
+
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    void Timer5Timer();
+    void Timer6Timer();
+    void Timer7Timer();
+    void Timer8Timer();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void rotate(Axis axis, double angle);
+};
+
+// The one window of the program.
+extern TForm1* Form1;
