@@ -1,0 +1,20 @@
+#include "pixelformat.h"
+#include "startup.h"
+#include "tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    startup::maskFloatingPointExceptions();
+    SetupPixelFormat();
+
+    startup::DisplayGuard guard("glfaces");
+    QApplication app(argc, argv);
+    guard.opened();
+
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,97 @@
+#include "pixelformat.h"
+#include "tform1.h"
+
+#include <QProcess>
+#include <QTest>
+
+// Runs with no OpenGL for Qt to use: the xcb platform without its GL integration, the way a
+// display without GLX looks to the program.
+class tst_Fallback : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs before the QApplication exists.
+    static void initMain();
+
+private slots:
+    void initTestCase();
+    void windowWithoutOpenGL();
+    void programWithoutOpenGL();
+    void programWithoutDisplay();
+};
+
+void tst_Fallback::initMain()
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    SetupPixelFormat();
+}
+
+const QString NoContext
+    = QStringLiteral("glfaces: OpenGL cannot draw the scene: no OpenGL context can be made");
+
+void tst_Fallback::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
+
+void tst_Fallback::windowWithoutOpenGL()
+{
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(NoContext));
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.DC(), nullptr);
+    QCOMPARE(form.RC(), nullptr);
+    QVERIFY(form.Panel1->isVisible());
+    QVERIFY2(form.Panel1->text().startsWith("OpenGL cannot draw the scene here"),
+        qPrintable(form.Panel1->text()));
+
+    // The message is really drawn: the drawing area is not one flat colour.
+    const QImage area = form.Panel1->grab().toImage();
+    const QRgb face = area.pixel(area.width() / 2, 3);
+    int marked = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            marked += area.pixel(x, y) != face;
+    QCOMPARE_GT(marked, 100);
+
+    // The rest of the window still works.
+    QTest::keyClick(form.ScrollBar1, Qt::Key_End);
+    QCOMPARE(form.ScrollBar1->value(), 180);
+    QTest::keyClick(form.ScrollBar2, Qt::Key_Up);
+    QCOMPARE(form.ScrollBar2->value(), -1);
+    form.resize(300, 250);
+    QTRY_COMPARE(form.Panel1->geometry(), QRect(17, 0, 283, 233));
+}
+
+void tst_Fallback::programWithoutOpenGL()
+{
+    QProcess program;
+    program.start(GLFACES_BINARY, {});
+    QVERIFY(program.waitForStarted());
+    QByteArray errors;
+    QTRY_VERIFY((errors += program.readAllStandardError()).contains('\n'));
+    // It says so once, and goes on running with its window.
+    QCOMPARE(program.state(), QProcess::Running);
+    program.terminate();
+    QVERIFY(program.waitForFinished());
+    errors += program.readAllStandardError();
+    QCOMPARE(QString::fromLocal8Bit(errors), NoContext + '\n');
+}
+
+void tst_Fallback::programWithoutDisplay()
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", ":1000001");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(env);
+    program.start(GLFACES_BINARY, {});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+        QByteArray("glfaces: cannot open a display (DISPLAY=:1000001)\n"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+}
+
+QTEST_MAIN(tst_Fallback)
+#include "tst_fallback.moc"

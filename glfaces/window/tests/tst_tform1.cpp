@@ -1,0 +1,363 @@
+#include "facegeometry.h"
+#include "glsurface.h"
+#include "pixelformat.h"
+#include "tform1.h"
+
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+using namespace facegeometry;
+
+Q_DECLARE_METATYPE(QStyle::SubControl)
+
+class tst_TForm1 : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs before the QApplication exists.
+    static void initMain();
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formCreate();
+    void layoutFollowsResize_data();
+    void layoutFollowsResize();
+    void tabOrder();
+    void keys_data();
+    void keys();
+    void clicks_data();
+    void clicks();
+    void dragMovesContinuously();
+    void changeRepaintsWithCurrentAngles_data();
+    void changeRepaintsWithCurrentAngles();
+    void arrowAtEndChangesNothing_data();
+    void arrowAtEndChangesNothing();
+    void repaintWithoutChangeKeepsPicture();
+
+private:
+    QScrollBar* bar(int number) const;
+    QImage shown() const;
+    void checkShown(int angle1, int angle2);
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_TForm1::initMain() { SetupPixelFormat(); }
+
+QScrollBar* tst_TForm1::bar(int number) const
+{
+    return number == 1 ? m_form->ScrollBar1 : m_form->ScrollBar2;
+}
+
+// What the screen shows of the drawing surface, read back from the display server.
+QImage tst_TForm1::shown() const
+{
+    const QPoint at = m_form->DC()->mapTo(m_form.get(), QPoint(0, 0));
+    return m_form->screen()
+        ->grabWindow(m_form->winId(), at.x(), at.y(), m_form->DC()->width(), m_form->DC()->height())
+        .toImage();
+}
+
+// Waits until the screen shows the picture that the geometry gives for the two angles.
+void tst_TForm1::checkShown(int angle1, int angle2)
+{
+    QStringList failures;
+    int compared = 0;
+    const auto matches = [&] {
+        failures.clear();
+        compared = compareSamples(shown(), angle1, angle2, &failures);
+        return failures.isEmpty();
+    };
+    QTRY_VERIFY2(matches(), qPrintable(failures.join("; ")));
+    QCOMPARE_GE(compared, 8);
+}
+
+void tst_TForm1::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
+
+void tst_TForm1::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY2(m_form->DC(), "no OpenGL surface was made: OpenGL is missing");
+    QTRY_VERIFY(m_form->DC()->isValid());
+}
+
+void tst_TForm1::cleanup() { m_form.reset(); }
+
+void tst_TForm1::formCreate()
+{
+    QCOMPARE(m_form->windowTitle(), QString("Form1"));
+    for (int number : { 1, 2 }) {
+        QCOMPARE(bar(number)->minimum(), -180);
+        QCOMPARE(bar(number)->maximum(), 180);
+        QCOMPARE(bar(number)->value(), 0);
+    }
+    QCOMPARE(m_form->ScrollBar1->orientation(), Qt::Vertical);
+    QCOMPARE(m_form->ScrollBar2->orientation(), Qt::Horizontal);
+
+    QCOMPARE(m_form->size(), QSize(400, 400));
+    QCOMPARE(m_form->ScrollBar2->geometry(), QRect(0, 383, 400, 17));
+    QCOMPARE(m_form->ScrollBar1->geometry(), QRect(0, 0, 17, 383));
+    QCOMPARE(m_form->Panel1->geometry(), QRect(17, 0, 383, 383));
+    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->rect());
+
+    QOpenGLContext* rc = m_form->RC();
+    QVERIFY(rc);
+    QVERIFY(!rc->isOpenGLES());
+    QVERIFY(rc->format().profile() != QSurfaceFormat::CoreProfile);
+    bool current = false;
+    connect(m_form->DC(), &GLSurface::painting, this,
+        [&] { current = QOpenGLContext::currentContext() == rc; });
+    m_form->DC()->update();
+    QTRY_VERIFY(current);
+
+    checkShown(0, 0);
+}
+
+void tst_TForm1::layoutFollowsResize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smaller") << QSize(250, 180);
+    QTest::newRow("larger") << QSize(640, 520);
+    QTest::newRow("tall") << QSize(260, 480);
+}
+
+// The bars keep their places and thickness, and the scene fills the drawing area at any size.
+void tst_TForm1::layoutFollowsResize()
+{
+    QFETCH(QSize, size);
+    m_form->resize(size);
+    const int w = size.width(), h = size.height();
+    QTRY_COMPARE(m_form->ScrollBar2->geometry(), QRect(0, h - 17, w, 17));
+    QCOMPARE(m_form->ScrollBar1->geometry(), QRect(0, 0, 17, h - 17));
+    QCOMPARE(m_form->Panel1->geometry(), QRect(17, 0, w - 17, h - 17));
+    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->rect());
+    QCOMPARE(m_form->DC()->grabFramebuffer().size(),
+        m_form->Panel1->size() * m_form->devicePixelRatio());
+    checkShown(0, 0);
+}
+
+void tst_TForm1::tabOrder()
+{
+    for (int number : { 1, 2 })
+        QVERIFY(bar(number)->focusPolicy() & Qt::TabFocus);
+    m_form->ScrollBar1->setFocus();
+    QTRY_VERIFY(m_form->ScrollBar1->hasFocus());
+    QTest::keyClick(m_form.get(), Qt::Key_Tab);
+    QTRY_VERIFY(m_form->ScrollBar2->hasFocus());
+    QTest::keyClick(m_form.get(), Qt::Key_Tab);
+    QTRY_VERIFY(m_form->ScrollBar1->hasFocus());
+    QTest::keyClick(m_form.get(), Qt::Key_Backtab);
+    QTRY_VERIFY(m_form->ScrollBar2->hasFocus());
+}
+
+void tst_TForm1::keys_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("expected");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int expected;
+    } keys[] = { { "up", Qt::Key_Up, -1 }, { "down", Qt::Key_Down, 1 },
+        { "left", Qt::Key_Left, -1 }, { "right", Qt::Key_Right, 1 },
+        { "page up", Qt::Key_PageUp, -1 }, { "page down", Qt::Key_PageDown, 1 },
+        { "home", Qt::Key_Home, -180 }, { "end", Qt::Key_End, 180 } };
+    for (int number : { 1, 2 })
+        for (const auto& k : keys)
+            QTest::addRow("bar %d %s", number, k.name) << number << k.key << k.expected;
+}
+
+void tst_TForm1::keys()
+{
+    QFETCH(int, number);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, expected);
+    QScrollBar* b = bar(number);
+    b->setFocus();
+    QTRY_VERIFY(b->hasFocus());
+    QSignalSpy changes(b, &QScrollBar::valueChanged);
+    QTest::keyClick(b, key);
+    QCOMPARE(b->value(), expected);
+    QCOMPARE(changes.count(), 1);
+}
+
+namespace {
+
+QRect partOf(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+} // namespace
+
+void tst_TForm1::clicks_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStyle::SubControl>("part");
+    QTest::addColumn<int>("expected");
+    for (int number : { 1, 2 }) {
+        QTest::addRow("bar %d add arrow", number) << number << QStyle::SC_ScrollBarAddLine << 1;
+        QTest::addRow("bar %d sub arrow", number) << number << QStyle::SC_ScrollBarSubLine << -1;
+        QTest::addRow("bar %d add page", number) << number << QStyle::SC_ScrollBarAddPage << 1;
+        QTest::addRow("bar %d sub page", number) << number << QStyle::SC_ScrollBarSubPage << -1;
+    }
+}
+
+void tst_TForm1::clicks()
+{
+    QFETCH(int, number);
+    QFETCH(QStyle::SubControl, part);
+    QFETCH(int, expected);
+    QScrollBar* b = bar(number);
+    const QRect r = partOf(b, part);
+    QVERIFY(!r.isEmpty());
+    QSignalSpy changes(b, &QScrollBar::valueChanged);
+    QTest::mouseClick(b, Qt::LeftButton, {}, r.center());
+    QCOMPARE(b->value(), expected);
+    QCOMPARE(changes.count(), 1);
+}
+
+// Every position the thumb passes while dragged is a change of its own.
+void tst_TForm1::dragMovesContinuously()
+{
+    for (int number : { 1, 2 }) {
+        QScrollBar* b = bar(number);
+        const QPoint start = partOf(b, QStyle::SC_ScrollBarSlider).center();
+        const QPoint step = b->orientation() == Qt::Vertical ? QPoint(0, 4) : QPoint(4, 0);
+        QSignalSpy changes(b, &QScrollBar::valueChanged);
+        QTest::mousePress(b, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(b, start + i * step);
+        QTest::mouseRelease(b, Qt::LeftButton, {}, start + 10 * step);
+        QCOMPARE_GE(changes.count(), 5);
+        int previous = 0;
+        for (const QList<QVariant>& change : changes) {
+            QCOMPARE_GT(change.at(0).toInt(), previous);
+            previous = change.at(0).toInt();
+        }
+        QCOMPARE(b->value(), previous);
+    }
+}
+
+void tst_TForm1::changeRepaintsWithCurrentAngles_data()
+{
+    QTest::addColumn<Qt::Key>("key1");
+    QTest::addColumn<int>("presses1");
+    QTest::addColumn<Qt::Key>("key2");
+    QTest::addColumn<int>("presses2");
+    QTest::addColumn<int>("angle1");
+    QTest::addColumn<int>("angle2");
+    QTest::newRow("vertical to the end") << Qt::Key_End << 1 << Qt::Key_Home << 0 << 180 << 0;
+    QTest::newRow("horizontal to the start") << Qt::Key_End << 0 << Qt::Key_Home << 1 << 0 << -180;
+    QTest::newRow("both by steps") << Qt::Key_Down << 40 << Qt::Key_Left << 70 << 40 << -70;
+}
+
+void tst_TForm1::changeRepaintsWithCurrentAngles()
+{
+    QFETCH(Qt::Key, key1);
+    QFETCH(int, presses1);
+    QFETCH(Qt::Key, key2);
+    QFETCH(int, presses2);
+    QFETCH(int, angle1);
+    QFETCH(int, angle2);
+    checkShown(0, 0);
+
+    QSignalSpy paints(m_form->DC(), &GLSurface::painting);
+    for (int i = 0; i < presses1; ++i)
+        QTest::keyClick(m_form->ScrollBar1, key1);
+    for (int i = 0; i < presses2; ++i)
+        QTest::keyClick(m_form->ScrollBar2, key2);
+    QCOMPARE(m_form->ScrollBar1->value(), angle1);
+    QCOMPARE(m_form->ScrollBar2->value(), angle2);
+    QTRY_VERIFY(!paints.isEmpty());
+    checkShown(angle1, angle2);
+}
+
+void tst_TForm1::arrowAtEndChangesNothing_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Qt::Key>("end");
+    QTest::addColumn<QStyle::SubControl>("arrow");
+    QTest::addColumn<QStyle::SubControl>("back");
+    QTest::newRow("vertical at the end")
+        << 1 << Qt::Key_End << QStyle::SC_ScrollBarAddLine << QStyle::SC_ScrollBarSubLine;
+    QTest::newRow("vertical at the start")
+        << 1 << Qt::Key_Home << QStyle::SC_ScrollBarSubLine << QStyle::SC_ScrollBarAddLine;
+    QTest::newRow("horizontal at the end")
+        << 2 << Qt::Key_End << QStyle::SC_ScrollBarAddLine << QStyle::SC_ScrollBarSubLine;
+    QTest::newRow("horizontal at the start")
+        << 2 << Qt::Key_Home << QStyle::SC_ScrollBarSubLine << QStyle::SC_ScrollBarAddLine;
+}
+
+void tst_TForm1::arrowAtEndChangesNothing()
+{
+    QFETCH(int, number);
+    QFETCH(Qt::Key, end);
+    QFETCH(QStyle::SubControl, arrow);
+    QFETCH(QStyle::SubControl, back);
+    QScrollBar* b = bar(number);
+    QSignalSpy paints(m_form->DC(), &GLSurface::painting);
+    QTest::keyClick(b, end);
+    QTRY_VERIFY(!paints.isEmpty());
+    const int atEnd = b->value();
+    QCOMPARE(std::abs(atEnd), 180);
+
+    // Whatever the click would repaint is requested by the time the posted events are handled.
+    QTest::qWait(0);
+    paints.clear();
+    QSignalSpy changes(b, &QScrollBar::valueChanged);
+    QTest::mouseClick(b, Qt::LeftButton, {}, partOf(b, arrow).center());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(b->value(), atEnd);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(paints.count(), 0);
+
+    // The other arrow does move the bar and repaint, so the spies above could have seen it.
+    QTest::mouseClick(b, Qt::LeftButton, {}, partOf(b, back).center());
+    QCOMPARE(b->value(), atEnd > 0 ? 179 : -179);
+    QCOMPARE(changes.count(), 1);
+    QTRY_VERIFY(!paints.isEmpty());
+}
+
+// A repaint that no scroll change asked for shows the same angles again.
+void tst_TForm1::repaintWithoutChangeKeepsPicture()
+{
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(m_form->ScrollBar1, Qt::Key_Down);
+    for (int i = 0; i < 15; ++i)
+        QTest::keyClick(m_form->ScrollBar2, Qt::Key_Up);
+    checkShown(30, -15);
+    const QImage before = shown();
+
+    QSignalSpy paints(m_form->DC(), &GLSurface::painting);
+    for (int repaint = 1; repaint <= 3; ++repaint) {
+        m_form->DC()->update();
+        QTRY_COMPARE(paints.count(), repaint);
+    }
+    QTRY_COMPARE(shown(), before);
+    checkShown(30, -15);
+}
+
+QTEST_MAIN(tst_TForm1)
+#include "tst_tform1.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui_tform1.h"
+
+#include <QWidget>
+
+class GLSurface;
+class QOpenGLContext;
+
+// The lit-faces viewer's window: the drawing area with the vertical scroll bar on its left and
+// the horizontal one below both. Its layout comes from tform1.ui; FormCreate arranges it.
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The drawing surface made on Panel1 and its rendering context. Both are null when OpenGL
+    // cannot draw the scene here; Panel1 then says so instead.
+    GLSurface* DC() const { return m_DC; }
+    QOpenGLContext* RC() const;
+
+    void FormCreate();
+    void FormResize();
+    void FormPaint();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SurfaceCreate();
+
+    GLSurface* m_DC = nullptr;
+};
+
+// The one window of the program.
+extern TForm1* Form1;

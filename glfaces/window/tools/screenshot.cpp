@@ -1,0 +1,38 @@
+// Saves a picture of the viewer's window as it stands on the screen after start-up:
+//   tools/xvfb-exec build/bin/glfaces_screenshot docs/glfaces.png
+
+#include "glsurface.h"
+#include "pixelformat.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    SetupPixelFormat();
+    QApplication app(argc, argv);
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: glfaces_screenshot OUTPUT.png\n");
+        return 2;
+    }
+    TForm1 form;
+    form.show();
+    if (!form.DC())
+        return 1;
+
+    // Read the display once the first frame has had time to reach it.
+    QObject::connect(
+        form.DC(), &GLSurface::frameSwapped, &app,
+        [&] {
+            QTimer::singleShot(500, &app, [&] {
+                const QPixmap shot = form.screen()->grabWindow(form.winId());
+                app.exit(shot.save(app.arguments().at(1)) ? 0 : 1);
+            });
+        },
+        Qt::SingleShotConnection);
+    return app.exec();
+}
