@@ -1,0 +1,47 @@
+#include "benchmain.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+namespace {
+    bool g_failed = false;
+    std::vector<std::function<void()>> g_cleanUps;
+}
+
+int runWithApplication(int argc, char* argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (auto it = g_cleanUps.rbegin(); it != g_cleanUps.rend(); ++it)
+        (*it)();
+    return ran > 0 && !g_failed ? 0 : 1;
+}
+
+void beforeExit(std::function<void()> cleanUp) { g_cleanUps.push_back(std::move(cleanUp)); }
+
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void require(benchmark::State& state, bool condition, const char* what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "benchmark precondition failed: %s\n", what);
+    g_failed = true;
+    state.SkipWithError(what);
+}
+
+} // namespace bench
