@@ -23,6 +23,12 @@ constexpr int DrawOrder[] = { 2, 1, 0, 5, 6, 3, 4 }; // head, neck, torso, arms,
 QPainter& prepare(QPainter& painter, const Surface& surface)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // At a ratio of 1 a one-pixel line through a point covers that point's pixel. On a denser
+    // screen the pen is one logical pixel wide, scaled like everything else; centred on the
+    // middle of the logical pixel it covers that pixel's device pixels exactly, so the picture
+    // keeps the same geometry, drawn at the screen's resolution.
+    if (painter.device()->devicePixelRatioF() != 1)
+        painter.translate(0.5, 0.5);
     painter.setPen(QPen(surface.penColour(), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(surface.brushColour());
     return painter;
