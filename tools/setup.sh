@@ -3,7 +3,8 @@
 # program or runs every test headless.
 #
 #   tools/setup.sh run [veltrane|glfaces]   build and start a viewer (veltrane by default)
-#   tools/setup.sh test                     build and run every test (offscreen and Xvfb)
+#   tools/setup.sh test                     build and run every test (offscreen and Xvfb), then
+#                                           again in the sanitizer build (build-asan)
 #   tools/setup.sh bench                    build in Release and run the benchmarks
 #   tools/setup.sh deps                     only install the packages
 set -euo pipefail
@@ -18,6 +19,8 @@ packages=(
     qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri
     # headless tests
     xvfb xauth
+    # the closing test drives a second program's window through X: core protocol and XTEST
+    libxcb1-dev libxcb-xtest0-dev
 )
 
 install_missing() {
@@ -72,6 +75,21 @@ test)
     build "$root/build" RelWithDebInfo
     runtime_dir
     ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+    # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
+    # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
+    build "$root/build-asan" RelWithDebInfo -DSANITIZE=ON
+    # Mesa unloads its driver when the last GL context goes, before LeakSanitizer looks at the
+    # heap at exit, so the driver's blocks would show from an unknown module that no suppression
+    # can name. Preloaded, the driver stays mapped to the end and what it still holds stays
+    # reachable, so no suppression for it is needed. The sanitizer runtime asks to come first
+    # so that no library ahead of it can take over malloc and its kin; the driver defines none
+    # of them. (The uninstrumented shell and Xvfb of tools/xvfb-exec get the preload too.)
+    driver=/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so
+    LD_PRELOAD="$driver" \
+        ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:verify_asan_link_order=0 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions="$root/tools/lsan.supp":print_suppressions=0 \
+        ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
     ;;
 bench)
     install_missing

@@ -1,0 +1,318 @@
+// A seeded storm of real input through the window: clicks, double clicks, drags, wheel turns and
+// keys at random points and in random order, with the random motion's timers running between
+// them. After every batch the figure, the timers, the picture and Qt's messages are checked.
+
+#include "figure.h"
+#include "storm.h"
+#include "tform1.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+const QRgb Teal = qRgb(0, 128, 128);
+const QRgb White = qRgb(255, 255, 255);
+constexpr int Batch = 50;
+
+// Notices the xcb platform prints by itself on a bare X server; none come from the program.
+const QStringList KnownNotices = {};
+
+const Qt::Key Keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
+    Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_A, Qt::Key_E, Qt::Key_Q, Qt::Key_R,
+    Qt::Key_X, Qt::Key_Y, Qt::Key_Z, Qt::Key_M, Qt::Key_7 };
+
+const Qt::KeyboardModifiers Modifiers[] = { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+    Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier };
+
+QString describe(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+
+// A vertex's distance from the origin; every step is a rotation about the origin.
+double radius(int i)
+{
+    return std::sqrt(VertexX[i] * VertexX[i] + VertexY[i] * VertexY[i] + VertexZ[i] * VertexZ[i]);
+}
+
+} // namespace
+
+class tst_Storm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void storm();
+
+private:
+    void sendOne(int index);
+    QPoint somewhere();
+    QString broken() const;
+    QString timerState() const;
+
+    storm::Settings m_settings;
+    std::unique_ptr<storm::Dice> m_dice;
+    storm::EventLog m_log;
+    std::unique_ptr<TForm1> m_form;
+    QWindow* m_window = nullptr;
+    double m_initialRadius[FigureVertexCount] = {};
+    double m_maxDrift = 0;
+    bool m_lateChooser = false;
+};
+
+void tst_Storm::initTestCase()
+{
+    LoadInitialPose();
+    for (int i = 0; i < FigureVertexCount; ++i)
+        m_initialRadius[i] = radius(i);
+}
+
+QPoint tst_Storm::somewhere()
+{
+    // Half the points fall on a control, so that the commands really run; the rest anywhere.
+    const QRect window = m_form->rect();
+    if (m_dice->chance(0.5)) {
+        const QList<QWidget*> controls = m_form->findChildren<QWidget*>();
+        const QWidget* control = m_dice->pick(controls);
+        const QRect r(control->mapTo(m_form.get(), QPoint(0, 0)), control->size());
+        return QPoint(m_dice->between(r.left(), r.right()), m_dice->between(r.top(), r.bottom()));
+    }
+    return QPoint(m_dice->between(window.left(), window.right()),
+        m_dice->between(window.top(), window.bottom()));
+}
+
+void tst_Storm::sendOne(int index)
+{
+    enum Kind { Click, DoubleClick, OtherButton, Drag, Key, HeldKey, Wheel, Idle, Chooser };
+    const double weights[] = { 34, 4, 4, 8, 38, 3, 5, 2, 0.3 };
+    QString what;
+    switch (Kind(m_dice->weighted(weights))) {
+    case Click: {
+        const QPoint p = somewhere();
+        what = "click " + describe(p);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, p);
+        break;
+    }
+    case DoubleClick: {
+        const QPoint p = somewhere();
+        what = "double click " + describe(p);
+        QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, p);
+        break;
+    }
+    case OtherButton: {
+        const QPoint p = somewhere();
+        const Qt::MouseButton button = m_dice->chance(0.5) ? Qt::RightButton : Qt::MiddleButton;
+        what = QStringLiteral("button %1 click ").arg(int(button)) + describe(p);
+        QTest::mouseClick(m_window, button, Qt::NoModifier, p);
+        break;
+    }
+    case Drag: {
+        // Pressed on one point and let go on another: off a button, it clicks nothing. (QTest
+        // cannot send a mouse event outside the window.)
+        const QPoint from = somewhere();
+        const QPoint to = somewhere();
+        what = "drag " + describe(from) + " to " + describe(to);
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from);
+        const int moves = m_dice->between(1, 4);
+        for (int m = 1; m <= moves; ++m)
+            QTest::mouseMove(m_window, from + (to - from) * m / moves);
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to);
+        break;
+    }
+    case Key: {
+        const Qt::Key key = m_dice->pick(Keys);
+        Qt::KeyboardModifiers modifiers
+            = m_dice->chance(0.2) ? m_dice->pick(Modifiers) : Qt::NoModifier;
+        if (key == Qt::Key_Backtab)
+            modifiers |= Qt::ShiftModifier;
+        if (key == Qt::Key_Enter)
+            modifiers |= Qt::KeypadModifier;
+        what = QStringLiteral("key %1 mods %2").arg(int(key), 0, 16).arg(int(modifiers), 0, 16);
+        QTest::keyClick(m_window, key, modifiers);
+        break;
+    }
+    case HeldKey: {
+        // Held down long enough for the keyboard to repeat it.
+        const Qt::Key key = m_dice->pick(Keys);
+        const int repeats = m_dice->between(1, 5);
+        what = QStringLiteral("held key %1 x%2").arg(int(key), 0, 16).arg(repeats);
+        QTest::keyPress(m_window, key);
+        const QString text(QChar(QTest::keyToAscii(key)));
+        for (int r = 0; r < repeats; ++r)
+            QTest::simulateEvent(m_window, true, key, Qt::NoModifier, text, true);
+        QTest::keyRelease(m_window, key);
+        break;
+    }
+    case Wheel: {
+        const QPoint p = somewhere();
+        const int notches = m_dice->between(-3, 3);
+        what = QStringLiteral("wheel %1 at ").arg(notches) + describe(p);
+        QWidget* target = m_form->childAt(p);
+        if (!target)
+            target = m_form.get();
+        const QPointF local = target->mapFrom(m_form.get(), p);
+        QWheelEvent wheel(local, m_form->mapToGlobal(QPointF(p)), QPoint(),
+            QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        break;
+    }
+    case Idle: {
+        // Let the event loop run, so that the chooser and the motion timers tick.
+        const int ms = m_dice->between(1, 40);
+        what = QStringLiteral("idle %1 ms").arg(ms);
+        QTest::qWait(ms);
+        break;
+    }
+    case Chooser: {
+        // In random mode, wait for the chooser's next tick (at most 1.5 s) so that a motion
+        // starts and its timer runs during the events that follow.
+        what = "wait for the chooser";
+        if (m_form->Timer2.isActive()) {
+            bool ticked = false;
+            const auto tick = connect(&m_form->Timer2, &QTimer::timeout, [&] { ticked = true; });
+            if (!QTest::qWaitFor([&] { return ticked; }, 2000))
+                m_lateChooser = true;
+            QTest::qWait(m_dice->between(50, 400)); // a few steps of the motion
+            disconnect(tick);
+        }
+        break;
+    }
+    }
+    m_log.add(index, what);
+}
+
+QString tst_Storm::timerState() const
+{
+    int running = 0;
+    for (const QTimer* motion : { &m_form->Timer3, &m_form->Timer4, &m_form->Timer5,
+             &m_form->Timer6, &m_form->Timer7, &m_form->Timer8 })
+        running += motion->isActive();
+    if (!m_form->Timer2.isActive())
+        return running == 0 ? "off"
+                            : QStringLiteral("%1 motion timers without the chooser").arg(running);
+    if (running <= 1)
+        return running == 0 ? "waiting" : "moving";
+    return QStringLiteral("%1 motion timers at once").arg(running);
+}
+
+// Everything that must hold whatever came before; empty when it all does.
+QString tst_Storm::broken() const
+{
+    for (int i = FigureVertexCount; i < VertexCount; ++i)
+        if (VertexX[i] != 0 || VertexY[i] != 0 || VertexZ[i] != 0 || ScreenX[i] != 0
+            || ScreenY[i] != 0)
+            return QStringLiteral("spare entry %1 is not zero").arg(i);
+
+    for (int i = 0; i < FigureVertexCount; ++i) {
+        const double drift = std::abs(radius(i) - m_initialRadius[i]);
+        if (drift > 1e-9 * m_initialRadius[i])
+            return QStringLiteral("vertex %1 is %2 from the origin, not %3")
+                .arg(i)
+                .arg(radius(i), 0, 'g', 17)
+                .arg(m_initialRadius[i], 0, 'g', 17);
+    }
+
+    if (m_lateChooser)
+        return "in random mode the chooser did not tick within 2 s";
+    const QString state = timerState();
+    if (state != "off" && state != "waiting" && state != "moving")
+        return "timers: " + state;
+    if (StepAngle != 0 && StepAngle != 0.1 && StepAngle != -0.1)
+        return QStringLiteral("step angle %1").arg(StepAngle);
+
+    if (!m_form->isVisible())
+        return "the window was closed";
+    if (m_form->size() != QSize(488, 583) || m_form->Image1->size() != QSize(486, 480))
+        return "the window changed its size";
+    for (const QPushButton* button : m_form->Panel2->findChildren<QPushButton*>())
+        if (!button->isEnabled())
+            return button->objectName() + " is disabled";
+
+    // The picture holds white lines on teal only, and the last box drawn, a leg, shows a line
+    // through every one of its corners that falls on the raster: a white pixel within one
+    // pixel of it (an aliased line passes a corner on either side).
+    const QImage& picture = m_form->Image1->canvas();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x] != Teal && line[x] != White)
+                return QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(line[x], 0, 16);
+    }
+    const int ox = picture.width() / 2 - 50;
+    const int oy = picture.height() / 2 + 50;
+    for (int i = 32; i < 40; ++i) {
+        const QPoint corner(ox + ScreenX[i], oy - ScreenY[i]);
+        if (!picture.rect().adjusted(1, 1, -1, -1).contains(corner))
+            continue;
+        bool lit = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                lit = lit || picture.pixel(corner + QPoint(dx, dy)) == White;
+        if (!lit)
+            return QStringLiteral("no line through leg corner %1 at (%2, %3)")
+                .arg(i)
+                .arg(corner.x())
+                .arg(corner.y());
+    }
+    return QString();
+}
+
+void tst_Storm::storm()
+{
+    m_settings = storm::settingsFromEnvironment(3000);
+    m_dice = std::make_unique<storm::Dice>(m_settings.seed);
+    qInfo("storm: seed %llu, %d events", m_settings.seed, m_settings.events);
+    storm::MessageWatch messages(KnownNotices);
+
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    m_form->activateWindow(); // no window manager under Xvfb
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window = m_form->windowHandle();
+
+    int steps = 0, resets = 0, choices = 0, motionTicks = 0;
+    for (QPushButton* button : { m_form->Button2, m_form->Button3, m_form->Button4, m_form->Button5,
+             m_form->Button6, m_form->Button7 })
+        connect(button, &QPushButton::clicked, this, [&] { ++steps; });
+    connect(m_form->Button1, &QPushButton::clicked, this, [&] { ++resets; });
+    connect(&m_form->Timer2, &QTimer::timeout, this, [&] { ++choices; });
+    for (QTimer* motion : { &m_form->Timer3, &m_form->Timer4, &m_form->Timer5, &m_form->Timer6,
+             &m_form->Timer7, &m_form->Timer8 })
+        connect(motion, &QTimer::timeout, this, [&] { ++motionTicks; });
+
+    QElapsedTimer clock;
+    clock.start();
+    const QString replay = storm::replayLine(m_settings);
+    for (int n = 0; n < m_settings.events; ++n) {
+        sendOne(n);
+        if ((n + 1) % Batch != 0 && n + 1 != m_settings.events)
+            continue;
+        QCoreApplication::processEvents();
+        for (int i = 0; i < FigureVertexCount; ++i)
+            if (m_initialRadius[i] > 0) // vertex 0 sits on the origin
+                m_maxDrift = std::max(m_maxDrift, std::abs(radius(i) / m_initialRadius[i] - 1));
+        const QString failure = broken();
+        QVERIFY2(failure.isEmpty(),
+            qPrintable(QStringLiteral("after event %1: %2; last events: %3; %4")
+                           .arg(n)
+                           .arg(failure, m_log.last(), replay)));
+        QVERIFY2(messages.unexpected().isEmpty(),
+            qPrintable(QStringLiteral("Qt warned: \"%1\"; last events: %2; %3")
+                           .arg(messages.unexpected().join("\", \""), m_log.last(), replay)));
+    }
+
+    // What the screen shows is the raster.
+    QTRY_COMPARE(m_form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+        m_form->Image1->canvas());
+    qInfo("storm: %d events in %.1f s: %d rotation steps (%d of them by the motion "
+          "timers), %d resets, %d chooser ticks; largest relative drift in a vertex's distance "
+          "%.3g",
+        m_settings.events, clock.elapsed() / 1000.0, steps, motionTicks, resets, choices,
+        m_maxDrift);
+    m_form.reset();
+}
+
+QTEST_MAIN(tst_Storm)
+#include "tst_storm.moc"
