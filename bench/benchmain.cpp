@@ -2,6 +2,8 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <vector>
@@ -13,9 +15,11 @@ namespace {
     std::vector<std::function<void()>> g_cleanUps;
 }
 
-int runWithApplication(int argc, char* argv[])
+int runWithApplication(int argc, char* argv[], void (*beforeApplication)())
 {
     benchmark::Initialize(&argc, argv);
+    if (beforeApplication)
+        beforeApplication();
     QApplication app(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -33,6 +37,19 @@ void settle(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool isExposed(const QWidget& window)
+{
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
+void showAndSettle(QWidget& window)
+{
+    window.show();
+    for (int n = 0; n < 500 && !isExposed(window); ++n)
+        settle(10);
+    settle(200);
 }
 
 void require(benchmark::State& state, bool condition, const char* what)

@@ -17,7 +17,6 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
-#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -141,10 +140,8 @@ void MotionFloor(benchmark::State& state)
 {
     FigureFloor floor;
     FloorView view(floor);
-    view.show();
-    bench::settle(500);
-    bench::require(state, view.windowHandle() && view.windowHandle()->isExposed(),
-        "the floor's widget is exposed");
+    bench::showAndSettle(view);
+    bench::require(state, bench::isExposed(view), "the floor's widget is exposed");
     // Each tick stands for one step: a click on a hidden button runs it, as the viewer's motion
     // timers click their buttons.
     QPushButton step;

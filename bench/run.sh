@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a Release build and prints one table: each row's figure as measured,
+# against its floor in the same run, with its goal. tools/setup.sh bench builds and calls it.
+#   bench/run.sh BUILD_DIR
+# The programs' own output and their JSON results stay in BUILD_DIR/bench-results.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:?usage: bench/run.sh BUILD_DIR}" && pwd)
+bin=$build/bin
+if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" 2>/dev/null; then
+    echo "bench/run.sh: $build is not a Release build; times from it would mislead" >&2
+    exit 2
+fi
+results=$build/bench-results
+rm -rf "$results"
+mkdir -p "$results"
+
+# Each program: NAME, then how to start it. Repetitions are interleaved at random, so a drift of
+# the machine's speed touches a figure and its floor alike; the table takes medians.
+run() {
+    local name=$1
+    shift
+    echo "bench: $name" >&2
+    "$@" --benchmark_out="$results/$name.json" --benchmark_out_format=json \
+        >"$results/$name.txt" 2>&1 || {
+        echo "bench: $name failed:" >&2
+        tail -20 "$results/$name.txt" >&2
+        return 1
+    }
+}
+interleaved=(--benchmark_enable_random_interleaving=true)
+
+QT_QPA_PLATFORM=offscreen run step "$bin/bench_veltrane_step" \
+    --benchmark_repetitions=15 --benchmark_min_time=0.2 "${interleaved[@]}"
+run frame "$root/tools/xvfb-exec" "$bin/bench_glfaces_frame" \
+    --benchmark_repetitions=15 --benchmark_min_time=0.2 "${interleaved[@]}"
+run startup "$root/tools/xvfb-exec" "$bin/bench_startup" \
+    --benchmark_repetitions=8 --benchmark_min_time=0.3 "${interleaved[@]}"
+# Two stretches of 10 s and the floor's, once each.
+run motion "$root/tools/xvfb-exec" "$bin/bench_veltrane_motion"
+
+"$bin/bench_table" "$results"/{step,frame,startup,motion}.json

@@ -1,0 +1,204 @@
+// Reads the JSON results of the benchmark programs and prints one Markdown table: every row's
+// measured figure, its goal and whether the goal is met. Each figure is the median over the
+// repetitions of a run.
+//   bench_table RESULT.json...
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Every numeric field of a run (its time in seconds as "seconds"), one value per repetition.
+using Fields = QMap<QString, QList<double>>;
+QMap<QString, Fields> g_runs;
+
+double toSeconds(double time, const QString& unit)
+{
+    if (unit == "ns")
+        return time / 1e9;
+    if (unit == "us")
+        return time / 1e6;
+    if (unit == "ms")
+        return time / 1e3;
+    return time;
+}
+
+bool load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bench_table: cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    const QJsonArray benchmarks = QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray();
+    for (const QJsonValue& value : benchmarks) {
+        const QJsonObject run = value.toObject();
+        if (run["run_type"].toString() != "iteration" || run.contains("error_occurred"))
+            continue;
+        Fields& fields = g_runs[run["run_name"].toString()];
+        fields["seconds"].append(
+            toSeconds(run["real_time"].toDouble(), run["time_unit"].toString()));
+        for (auto it = run.begin(); it != run.end(); ++it)
+            if (it.value().isDouble())
+                fields[it.key()].append(it.value().toDouble());
+    }
+    return true;
+}
+
+// The median of a field of the run whose name is `name` or starts with `name/`.
+std::optional<double> median(const QString& name, const QString& field = "seconds")
+{
+    for (auto it = g_runs.cbegin(); it != g_runs.cend(); ++it) {
+        if (it.key() != name && !it.key().startsWith(name + '/'))
+            continue;
+        QList<double> values = it.value().value(field);
+        if (values.isEmpty())
+            return std::nullopt;
+        std::sort(values.begin(), values.end());
+        const qsizetype n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+    return std::nullopt;
+}
+
+QString duration(double seconds)
+{
+    if (seconds < 1e-3)
+        return QStringLiteral("%1 µs").arg(seconds * 1e6, 0, 'f', 1);
+    return QStringLiteral("%1 ms").arg(seconds * 1e3, 0, 'f', 1);
+}
+
+QString megabytes(double kib) { return QStringLiteral("%1 MiB").arg(kib / 1024, 0, 'f', 1); }
+
+int g_missed = 0, g_missing = 0;
+
+void row(const QString& what, const QString& measured, const QString& goal, std::optional<bool> met)
+{
+    const char* verdict = !met ? "—" : *met ? "yes" : "**no**";
+    if (met && !*met)
+        ++g_missed;
+    std::printf("| %s | %s | %s | %s |\n", qPrintable(what), qPrintable(measured), qPrintable(goal),
+        verdict);
+}
+
+void notMeasured(const QString& what, const QString& goal, bool hasGoal = true)
+{
+    if (hasGoal)
+        ++g_missing;
+    row(what, QStringLiteral("not measured"), goal,
+        hasGoal ? std::optional<bool>(false) : std::nullopt);
+}
+
+// A ratio of two runs' times (or of one field of each) against a largest allowed ratio; with no
+// goal, a figure that only explains another.
+void ratioRow(const QString& what, const QString& run, const QString& floor,
+    std::optional<double> goal, const QString& field = "seconds")
+{
+    const QString goalText = goal ? QStringLiteral("≤ %1 ×").arg(*goal, 0, 'f', 1) : "(context)";
+    const auto a = median(run, field), b = median(floor, field);
+    if (!a || !b || *b <= 0)
+        return notMeasured(what, goalText, goal.has_value());
+    const auto show = field == "seconds" ? duration : megabytes;
+    const double ratio = *a / *b;
+    row(what, QStringLiteral("%1 × (%2 / %3)").arg(ratio, 0, 'f', 2).arg(show(*a), show(*b)),
+        goalText, goal ? std::optional<bool>(ratio <= *goal) : std::nullopt);
+}
+
+QString percent(double share, int decimals = 2)
+{
+    return QStringLiteral("%1 %").arg(share * 100, 0, 'f', decimals);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    bool read = argc > 1;
+    for (int i = 1; i < argc; ++i)
+        read = load(QString::fromLocal8Bit(argv[i])) && read;
+    if (!read) {
+        std::fprintf(stderr, "usage: bench_table RESULT.json...\n");
+        return 2;
+    }
+
+    std::printf("| measurement | measured | goal | met |\n|---|---|---|---|\n");
+
+    // 1. The rotation command.
+    ratioRow(
+        "1. rotation command vs the painter work alone", "RotationCommand", "RotationFloor", 1.2);
+    if (const auto command = median("RotationCommand"))
+        row("1. rotation command as a share of the 50 ms motion tick",
+            QStringLiteral("%1 (%2)").arg(percent(*command / 0.05), duration(*command)), "≤ 2 %",
+            *command / 0.05 <= 0.02);
+    else
+        notMeasured("1. rotation command as a share of the 50 ms motion tick", "≤ 2 %");
+
+    // 2. The screen update.
+    ratioRow("2. command + repaint into the backing store vs the command", "ScreenUpdate",
+        "RotationCommand", 2.0);
+
+    // 3. The GL frame and the scroll drag.
+    ratioRow("3. GL frame (ResetCamera + PaintScene) vs a clear-only frame, llvmpipe", "GLFrame",
+        "ClearFrame", 1.3);
+    const auto paints = median("ScrollDrag", "paints");
+    const auto changes = median("ScrollDrag", "changes");
+    if (paints && changes)
+        row("3. paints after a scroll drag of 360 changes at once",
+            QStringLiteral("%1 paints for %2 changes").arg(*paints).arg(*changes),
+            "a few (≤ 3), never 360", *paints >= 1 && *paints <= 3);
+    else
+        notMeasured("3. paints after a scroll drag of 360 changes at once", "a few (≤ 3)");
+
+    // 4. Start-up.
+    for (const QString program : { "veltrane", "glfaces" }) {
+        const QString run = "Startup/" + program, floor = "Startup/bare_" + program;
+        ratioRow(QStringLiteral("4. %1 start to first frame vs a bare window").arg(program), run,
+            floor, 1.2);
+        ratioRow(QStringLiteral("4. %1 peak RSS vs a bare window").arg(program), run, floor, 1.1,
+            "peak_rss_kib");
+    }
+    ratioRow("4. glfaces start vs a bare window with an OpenGL widget that only clears",
+        "Startup/glfaces", "Startup/bare_gl", std::nullopt);
+    ratioRow("4. glfaces peak RSS vs a bare window with an OpenGL widget that only clears",
+        "Startup/glfaces", "Startup/bare_gl", std::nullopt, "peak_rss_kib");
+
+    // 5. Random motion.
+    const auto moving = median("MotionMoving", "cpu_share");
+    const auto steps = median("MotionMoving", "steps_per_s");
+    if (moving && steps)
+        row("5. veltrane CPU over random motion",
+            QStringLiteral("%1 of one core (%2 steps/s)")
+                .arg(percent(*moving))
+                .arg(*steps, 0, 'f', 1),
+            "≤ 1 %", *moving <= 0.01);
+    else
+        notMeasured("5. veltrane CPU over random motion", "≤ 1 %");
+    const auto floorShare = median("MotionFloor", "cpu_share");
+    if (floorShare)
+        row("5. the painter work and its blit alone at 20 steps/s, no program",
+            QStringLiteral("%1 of one core").arg(percent(*floorShare)), "(context)", std::nullopt);
+    const auto idle = median("MotionIdle", "cpu_share");
+    const auto wakeUps = median("MotionIdle", "wakeups_per_s");
+    const auto idleSeconds = median("MotionIdle");
+    if (idle && wakeUps && idleSeconds)
+        // No polling: zero to the two decimals shown.
+        row("5. veltrane CPU idle",
+            QStringLiteral("%1 of one core (%2 event-loop wake-ups in %3 s)")
+                .arg(percent(*idle, 4))
+                .arg(qRound(*wakeUps * *idleSeconds))
+                .arg(*idleSeconds, 0, 'f', 0),
+            "0 %", *idle < 0.00005);
+    else
+        notMeasured("5. veltrane CPU idle", "0 %");
+
+    std::printf("\n%d row(s) miss their goal, %d not measured.\n", g_missed - g_missing, g_missing);
+    return g_missing > 0 ? 1 : 0;
+}
