@@ -21,6 +21,9 @@ packages=(
     xvfb xauth
     # the closing test drives a second program's window through X: core protocol and XTEST
     libxcb1-dev libxcb-xtest0-dev
+    # the desktop: Wayland platform plugin and a headless compositor, the menu-entry and
+    # metainfo validators, dpkg-shlibdeps for the .deb
+    qt6-wayland weston desktop-file-utils appstream dpkg-dev
 )
 
 install_missing() {

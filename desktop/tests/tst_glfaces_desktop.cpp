@@ -1,0 +1,161 @@
+// The lit-faces viewer's window on a real desktop platform: natively on a Wayland compositor or
+// on an X server, at the device pixel ratio the runner gives it (EXPECTED_DEVICE_PIXEL_RATIO,
+// 1 when unset). The runner sets QT_QPA_PLATFORM; the window must come up on exactly that
+// platform, with OpenGL.
+#include "facegeometry.h"
+#include "glsurface.h"
+#include "pixelformat.h"
+#include "tform1.h"
+
+#include <QOpenGLContext>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+using namespace facegeometry;
+
+namespace {
+
+// The device pixel ratio the runner sets up: an output scale or QT_SCALE_FACTOR.
+qreal expectedScale()
+{
+    return qEnvironmentVariable("EXPECTED_DEVICE_PIXEL_RATIO", "1").toDouble();
+}
+
+// Where a part of a scroll bar lies, in the bar's coordinates.
+QRect partOf(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+} // namespace
+
+class tst_GlfacesDesktop : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs before the QApplication exists.
+    static void initMain() { SetupPixelFormat(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void mapsWithOpenGL();
+    void keepsItsLogicalSize();
+    void pictureFillsTheAreaInDevicePixels();
+    void scrollBars();
+
+private:
+    void checkPicture(int angle1, int angle2);
+    void clickOn(QScrollBar* bar, QStyle::SubControl part);
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_GlfacesDesktop::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
+}
+
+void tst_GlfacesDesktop::init()
+{
+    m_form = std::make_unique<TForm1>();
+    Form1 = m_form.get();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY2(m_form->DC(), "no OpenGL surface was made: OpenGL is missing on this platform");
+    QTRY_VERIFY(m_form->DC()->isValid());
+}
+
+void tst_GlfacesDesktop::cleanup()
+{
+    Form1 = nullptr;
+    m_form.reset();
+}
+
+// The frame the surface renders, read back from its framebuffer, must show the picture that the
+// geometry gives over the whole of it.
+void tst_GlfacesDesktop::checkPicture(int angle1, int angle2)
+{
+    QStringList failures;
+    int compared = 0;
+    QImage frame;
+    const auto matches = [&] {
+        failures.clear();
+        frame = m_form->DC()->grabFramebuffer();
+        compared = compareSamples(frame, angle1, angle2, &failures);
+        return failures.isEmpty();
+    };
+    QTRY_VERIFY2(matches(), qPrintable(failures.join("; ")));
+    QCOMPARE_GE(compared, 8);
+}
+
+void tst_GlfacesDesktop::clickOn(QScrollBar* bar, QStyle::SubControl part)
+{
+    const QRect r = partOf(bar, part);
+    QVERIFY(!r.isEmpty());
+    QTest::mouseClick(
+        m_form->windowHandle(), Qt::LeftButton, {}, bar->mapTo(m_form.get(), r.center()));
+}
+
+void tst_GlfacesDesktop::mapsWithOpenGL()
+{
+    QWindow* window = m_form->windowHandle();
+    QVERIFY(window);
+    QVERIFY(window->handle()); // a native window of the platform, not a stand-in
+    QVERIFY(window->isExposed());
+    QCOMPARE(m_form->windowTitle(), QString("Form1"));
+    QOpenGLContext* rc = m_form->RC();
+    QVERIFY(rc);
+    QVERIFY(!rc->isOpenGLES());
+}
+
+void tst_GlfacesDesktop::keepsItsLogicalSize()
+{
+    QCOMPARE(m_form->devicePixelRatioF(), expectedScale());
+    QCOMPARE(m_form->size(), QSize(400, 400));
+    QCOMPARE(m_form->ScrollBar2->geometry(), QRect(0, 383, 400, 17));
+    QCOMPARE(m_form->ScrollBar1->geometry(), QRect(0, 0, 17, 383));
+    QCOMPARE(m_form->Panel1->geometry(), QRect(17, 0, 383, 383));
+    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->rect());
+}
+
+void tst_GlfacesDesktop::pictureFillsTheAreaInDevicePixels()
+{
+    // The framebuffer has a pixel for every device pixel of the area, and the geometry, laid
+    // over the whole of it, matches: the picture is drawn at the full resolution.
+    QCOMPARE(m_form->DC()->grabFramebuffer().size(), QSize(383, 383) * expectedScale());
+    checkPicture(0, 0);
+}
+
+void tst_GlfacesDesktop::scrollBars()
+{
+    // An arrow click on each bar, then the keys on the focused vertical bar; every change
+    // repaints with the current angles.
+    clickOn(m_form->ScrollBar1, QStyle::SC_ScrollBarAddLine);
+    QCOMPARE(m_form->ScrollBar1->value(), 1);
+    clickOn(m_form->ScrollBar2, QStyle::SC_ScrollBarSubLine);
+    QCOMPARE(m_form->ScrollBar2->value(), -1);
+    checkPicture(1, -1);
+
+    m_form->ScrollBar1->setFocus();
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_End);
+    QCOMPARE(m_form->ScrollBar1->value(), 180);
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Up);
+    QCOMPARE(m_form->ScrollBar1->value(), 150);
+    checkPicture(150, -1);
+}
+
+QTEST_MAIN(tst_GlfacesDesktop)
+#include "tst_glfaces_desktop.moc"
