@@ -56,8 +56,11 @@ constexpr Point Antennas[4] = {
 
 std::int32_t roundHalfEven(Wide value)
 {
-    // nearbyint honours the current rounding mode, which is round-half-to-even by default.
-    return static_cast<std::int32_t>(std::nearbyint(value));
+    // lrint rounds in the current rounding mode, which is round-half-to-even by default, and
+    // converts in one step. (nearbyint and a cast round the same way, but nearbyint saves and
+    // restores the floating-point environment at every call and the cast switches the x87 unit
+    // to truncation and back: together they made TurnFigure take eight times as long.)
+    return static_cast<std::int32_t>(std::lrint(value));
 }
 
 void projectVertex(int i)
