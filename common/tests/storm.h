@@ -1,16 +1,22 @@
 #pragma once
 
 // What the two programs' event storms share: the seed and length taken from the environment, a
-// seeded generator that picks the events, a log of the last events sent, and a watch on Qt's
-// messages that catches every warning but the platform's own known notices.
+// seeded generator that picks the events, the events both send, a log of the last events sent, a
+// watch on Qt's messages that catches every warning but the platform's own known notices, and
+// the loop that checks everything after every batch.
 //
 //   STORM_SEED=n     replays the storm that printed this seed (default: a new seed each run)
 //   STORM_EVENTS=n   number of events (default: the short run that CI makes)
 
+#include <QApplication>
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -67,6 +73,67 @@ private:
     std::mt19937_64 m_engine;
 };
 
+inline QString describe(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+
+// Pressed on one point and let go on another, through `moves` points on the way. (QTest cannot
+// send a mouse event outside the window, so both ends lie inside it.)
+inline QString drag(QWindow* window, QPoint from, QPoint to, int moves)
+{
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int m = 1; m <= moves; ++m)
+        QTest::mouseMove(window, from + (to - from) * m / moves);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    return QStringLiteral("drag %1 to %2 in %3").arg(describe(from), describe(to)).arg(moves);
+}
+
+inline const Qt::Key Keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+    Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_A, Qt::Key_E, Qt::Key_Q, Qt::Key_R,
+    Qt::Key_X, Qt::Key_Y, Qt::Key_Z, Qt::Key_M, Qt::Key_7 };
+
+inline const Qt::KeyboardModifiers Modifiers[] = { Qt::NoModifier, Qt::ShiftModifier,
+    Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier };
+
+// A key pressed and let go, now and then with Shift, Ctrl or Alt held.
+inline QString key(QWindow* window, Dice& dice)
+{
+    const Qt::Key key = dice.pick(Keys);
+    Qt::KeyboardModifiers modifiers = dice.chance(0.2) ? dice.pick(Modifiers) : Qt::NoModifier;
+    if (key == Qt::Key_Backtab)
+        modifiers |= Qt::ShiftModifier;
+    if (key == Qt::Key_Enter)
+        modifiers |= Qt::KeypadModifier;
+    QTest::keyClick(window, key, modifiers);
+    return QStringLiteral("key %1 mods %2").arg(int(key), 0, 16).arg(int(modifiers), 0, 16);
+}
+
+// A key held down long enough for the keyboard to repeat it up to `maxRepeats` times.
+inline QString heldKey(QWindow* window, Dice& dice, int maxRepeats)
+{
+    const Qt::Key key = dice.pick(Keys);
+    const int repeats = dice.between(1, maxRepeats);
+    QTest::keyPress(window, key);
+    const QString text(QChar(QTest::keyToAscii(key)));
+    for (int r = 0; r < repeats; ++r)
+        QTest::simulateEvent(window, true, key, Qt::NoModifier, text, true);
+    QTest::keyRelease(window, key);
+    return QStringLiteral("held key %1 x%2").arg(int(key), 0, 16).arg(repeats);
+}
+
+// A turn of the mouse wheel, given to the widget under the point of the top-level `form`.
+inline QString wheel(QWidget* form, QPoint at, int notches, bool sideways)
+{
+    QWidget* target = form->childAt(at);
+    if (!target)
+        target = form;
+    const QPoint delta = sideways ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
+    QWheelEvent event(target->mapFrom(form, QPointF(at)), form->mapToGlobal(QPointF(at)), QPoint(),
+        delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+    return QStringLiteral("wheel %1%2 at ").arg(notches).arg(sideways ? " sideways" : "")
+        + describe(at);
+}
+
 // The last events sent, for the failure message.
 class EventLog {
 public:
@@ -118,5 +185,30 @@ private:
     static inline QStringList s_known;
     static inline QStringList s_unexpected;
 };
+
+// Sends the storm's events one by one with send(), which returns what it sent; after every
+// batch lets the event loop run (paints, and any timer that is due) and asks broken() what no
+// longer holds. Returns the first failure, with the last events and how to replay them, or an
+// empty string when the whole storm passed.
+template <typename Send, typename Broken>
+QString run(const Settings& settings, const MessageWatch& messages, Send send, Broken broken,
+    int batch = 50)
+{
+    EventLog log;
+    for (int n = 0; n < settings.events; ++n) {
+        log.add(n, send());
+        if ((n + 1) % batch != 0 && n + 1 != settings.events)
+            continue;
+        QCoreApplication::processEvents();
+        QString failure = broken();
+        if (failure.isEmpty() && !messages.unexpected().isEmpty())
+            failure = QStringLiteral("Qt warned: \"%1\"").arg(messages.unexpected().join("\", \""));
+        if (!failure.isEmpty())
+            return QStringLiteral("after event %1: %2; last events: %3; %4")
+                .arg(n)
+                .arg(failure, log.last(), replayLine(settings));
+    }
+    return QString();
+}
 
 } // namespace storm

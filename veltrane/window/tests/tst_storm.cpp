@@ -8,7 +8,6 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <cmath>
 
@@ -16,20 +15,9 @@ namespace {
 
 const QRgb Teal = qRgb(0, 128, 128);
 const QRgb White = qRgb(255, 255, 255);
-constexpr int Batch = 50;
 
 // Notices the xcb platform prints by itself on a bare X server; none come from the program.
 const QStringList KnownNotices = {};
-
-const Qt::Key Keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
-    Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_A, Qt::Key_E, Qt::Key_Q, Qt::Key_R,
-    Qt::Key_X, Qt::Key_Y, Qt::Key_Z, Qt::Key_M, Qt::Key_7 };
-
-const Qt::KeyboardModifiers Modifiers[] = { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
-    Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier };
-
-QString describe(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
 // A vertex's distance from the origin; every step is a rotation about the origin.
 double radius(int i)
@@ -47,14 +35,13 @@ private slots:
     void storm();
 
 private:
-    void sendOne(int index);
+    QString sendOne();
     QPoint somewhere();
-    QString broken() const;
+    QString broken();
     QString timerState() const;
 
     storm::Settings m_settings;
     std::unique_ptr<storm::Dice> m_dice;
-    storm::EventLog m_log;
     std::unique_ptr<TForm1> m_form;
     QWindow* m_window = nullptr;
     double m_initialRadius[FigureVertexCount] = {};
@@ -83,92 +70,49 @@ QPoint tst_Storm::somewhere()
         m_dice->between(window.top(), window.bottom()));
 }
 
-void tst_Storm::sendOne(int index)
+QString tst_Storm::sendOne()
 {
     enum Kind { Click, DoubleClick, OtherButton, Drag, Key, HeldKey, Wheel, Idle, Chooser };
     const double weights[] = { 34, 4, 4, 8, 38, 3, 5, 2, 0.3 };
-    QString what;
     switch (Kind(m_dice->weighted(weights))) {
     case Click: {
         const QPoint p = somewhere();
-        what = "click " + describe(p);
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, p);
-        break;
+        return "click " + storm::describe(p);
     }
     case DoubleClick: {
         const QPoint p = somewhere();
-        what = "double click " + describe(p);
         QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, p);
-        break;
+        return "double click " + storm::describe(p);
     }
     case OtherButton: {
         const QPoint p = somewhere();
         const Qt::MouseButton button = m_dice->chance(0.5) ? Qt::RightButton : Qt::MiddleButton;
-        what = QStringLiteral("button %1 click ").arg(int(button)) + describe(p);
         QTest::mouseClick(m_window, button, Qt::NoModifier, p);
-        break;
+        return QStringLiteral("button %1 click ").arg(int(button)) + storm::describe(p);
     }
     case Drag: {
-        // Pressed on one point and let go on another: off a button, it clicks nothing. (QTest
-        // cannot send a mouse event outside the window.)
+        // Let go off the button it pressed, it clicks nothing.
         const QPoint from = somewhere();
-        const QPoint to = somewhere();
-        what = "drag " + describe(from) + " to " + describe(to);
-        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from);
-        const int moves = m_dice->between(1, 4);
-        for (int m = 1; m <= moves; ++m)
-            QTest::mouseMove(m_window, from + (to - from) * m / moves);
-        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to);
-        break;
+        return storm::drag(m_window, from, somewhere(), m_dice->between(1, 4));
     }
-    case Key: {
-        const Qt::Key key = m_dice->pick(Keys);
-        Qt::KeyboardModifiers modifiers
-            = m_dice->chance(0.2) ? m_dice->pick(Modifiers) : Qt::NoModifier;
-        if (key == Qt::Key_Backtab)
-            modifiers |= Qt::ShiftModifier;
-        if (key == Qt::Key_Enter)
-            modifiers |= Qt::KeypadModifier;
-        what = QStringLiteral("key %1 mods %2").arg(int(key), 0, 16).arg(int(modifiers), 0, 16);
-        QTest::keyClick(m_window, key, modifiers);
-        break;
-    }
-    case HeldKey: {
-        // Held down long enough for the keyboard to repeat it.
-        const Qt::Key key = m_dice->pick(Keys);
-        const int repeats = m_dice->between(1, 5);
-        what = QStringLiteral("held key %1 x%2").arg(int(key), 0, 16).arg(repeats);
-        QTest::keyPress(m_window, key);
-        const QString text(QChar(QTest::keyToAscii(key)));
-        for (int r = 0; r < repeats; ++r)
-            QTest::simulateEvent(m_window, true, key, Qt::NoModifier, text, true);
-        QTest::keyRelease(m_window, key);
-        break;
-    }
+    case Key:
+        return storm::key(m_window, *m_dice);
+    case HeldKey:
+        return storm::heldKey(m_window, *m_dice, 5);
     case Wheel: {
         const QPoint p = somewhere();
-        const int notches = m_dice->between(-3, 3);
-        what = QStringLiteral("wheel %1 at ").arg(notches) + describe(p);
-        QWidget* target = m_form->childAt(p);
-        if (!target)
-            target = m_form.get();
-        const QPointF local = target->mapFrom(m_form.get(), p);
-        QWheelEvent wheel(local, m_form->mapToGlobal(QPointF(p)), QPoint(),
-            QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(target, &wheel);
-        break;
+        return storm::wheel(m_form.get(), p, m_dice->between(-3, 3), m_dice->chance(0.2));
     }
     case Idle: {
         // Let the event loop run, so that the chooser and the motion timers tick.
         const int ms = m_dice->between(1, 40);
-        what = QStringLiteral("idle %1 ms").arg(ms);
         QTest::qWait(ms);
-        break;
+        return QStringLiteral("idle %1 ms").arg(ms);
     }
-    case Chooser: {
+    case Chooser:
         // In random mode, wait for the chooser's next tick (at most 1.5 s) so that a motion
         // starts and its timer runs during the events that follow.
-        what = "wait for the chooser";
         if (m_form->Timer2.isActive()) {
             bool ticked = false;
             const auto tick = connect(&m_form->Timer2, &QTimer::timeout, [&] { ticked = true; });
@@ -177,10 +121,9 @@ void tst_Storm::sendOne(int index)
             QTest::qWait(m_dice->between(50, 400)); // a few steps of the motion
             disconnect(tick);
         }
-        break;
+        return "wait for the chooser";
     }
-    }
-    m_log.add(index, what);
+    return QString();
 }
 
 QString tst_Storm::timerState() const
@@ -198,7 +141,7 @@ QString tst_Storm::timerState() const
 }
 
 // Everything that must hold whatever came before; empty when it all does.
-QString tst_Storm::broken() const
+QString tst_Storm::broken()
 {
     for (int i = FigureVertexCount; i < VertexCount; ++i)
         if (VertexX[i] != 0 || VertexY[i] != 0 || VertexZ[i] != 0 || ScreenX[i] != 0
@@ -206,6 +149,8 @@ QString tst_Storm::broken() const
             return QStringLiteral("spare entry %1 is not zero").arg(i);
 
     for (int i = 0; i < FigureVertexCount; ++i) {
+        if (m_initialRadius[i] > 0) // vertex 0 sits on the origin
+            m_maxDrift = std::max(m_maxDrift, std::abs(radius(i) / m_initialRadius[i] - 1));
         const double drift = std::abs(radius(i) - m_initialRadius[i]);
         if (drift > 1e-9 * m_initialRadius[i])
             return QStringLiteral("vertex %1 is %2 from the origin, not %3")
@@ -284,24 +229,9 @@ void tst_Storm::storm()
 
     QElapsedTimer clock;
     clock.start();
-    const QString replay = storm::replayLine(m_settings);
-    for (int n = 0; n < m_settings.events; ++n) {
-        sendOne(n);
-        if ((n + 1) % Batch != 0 && n + 1 != m_settings.events)
-            continue;
-        QCoreApplication::processEvents();
-        for (int i = 0; i < FigureVertexCount; ++i)
-            if (m_initialRadius[i] > 0) // vertex 0 sits on the origin
-                m_maxDrift = std::max(m_maxDrift, std::abs(radius(i) / m_initialRadius[i] - 1));
-        const QString failure = broken();
-        QVERIFY2(failure.isEmpty(),
-            qPrintable(QStringLiteral("after event %1: %2; last events: %3; %4")
-                           .arg(n)
-                           .arg(failure, m_log.last(), replay)));
-        QVERIFY2(messages.unexpected().isEmpty(),
-            qPrintable(QStringLiteral("Qt warned: \"%1\"; last events: %2; %3")
-                           .arg(messages.unexpected().join("\", \""), m_log.last(), replay)));
-    }
+    const QString failure = storm::run(
+        m_settings, messages, [this] { return sendOne(); }, [this] { return broken(); });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     // What the screen shows is the raster.
     QTRY_COMPARE(m_form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
