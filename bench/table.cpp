@@ -152,7 +152,10 @@ int main(int argc, char* argv[])
     const auto changes = median("ScrollDrag", "changes");
     if (paints && changes)
         row("3. paints after a scroll drag of 360 changes at once",
-            QStringLiteral("%1 paints for %2 changes").arg(*paints).arg(*changes),
+            QStringLiteral("%1 %2 for %3 changes")
+                .arg(*paints)
+                .arg(*paints == 1 ? "paint" : "paints")
+                .arg(*changes),
             "a few (≤ 3), never 360", *paints >= 1 && *paints <= 3);
     else
         notMeasured("3. paints after a scroll drag of 360 changes at once", "a few (≤ 3)");
