@@ -1,0 +1,32 @@
+# Removes from PREFIX what `cmake --install BUILD --prefix PREFIX` puts there: the install rules
+# run once more into a scratch folder, and each file they write there is removed from PREFIX.
+# The build's install_manifest.txt, which every install rewrites, is kept as it was.
+#   cmake -DBUILD=build-folder -DPREFIX=install-prefix -P uninstall.cmake
+if(NOT BUILD OR NOT PREFIX)
+    message(FATAL_ERROR "uninstall.cmake needs -DBUILD=... and -DPREFIX=...")
+endif()
+set(stage "${BUILD}/uninstall-stage")
+set(manifest "${BUILD}/install_manifest.txt")
+file(REMOVE_RECURSE "${stage}")
+if(EXISTS "${manifest}")
+    file(RENAME "${manifest}" "${manifest}.kept")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${stage}"
+    RESULT_VARIABLE result OUTPUT_QUIET)
+file(REMOVE "${manifest}")
+if(EXISTS "${manifest}.kept")
+    file(RENAME "${manifest}.kept" "${manifest}")
+endif()
+if(NOT result EQUAL 0)
+    file(REMOVE_RECURSE "${stage}")
+    message(FATAL_ERROR "uninstall: the install rules failed (${result})")
+endif()
+
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${stage}" "${stage}/*")
+file(REMOVE_RECURSE "${stage}")
+foreach(file IN LISTS files)
+    if(EXISTS "${PREFIX}/${file}" OR IS_SYMLINK "${PREFIX}/${file}")
+        message(STATUS "Removing ${PREFIX}/${file}")
+        file(REMOVE "${PREFIX}/${file}")
+    endif()
+endforeach()
