@@ -11,6 +11,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <GL/gl.h>
+
 using namespace facegeometry;
 
 namespace {
@@ -118,6 +120,12 @@ void tst_GlfacesDesktop::mapsWithOpenGL()
     QOpenGLContext* rc = m_form->RC();
     QVERIFY(rc);
     QVERIFY(!rc->isOpenGLES());
+    m_form->DC()->makeCurrent();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    QVERIFY(renderer && version);
+    qInfo("OpenGL %s on %s, through %s", version, renderer,
+        qPrintable(QGuiApplication::platformName()));
 }
 
 void tst_GlfacesDesktop::keepsItsLogicalSize()
