@@ -45,7 +45,9 @@ int main(int argc, char* argv[])
 
     QCoreApplication::processEvents();
     const long startKiB = soak::residentKiB();
+    const long startHeapKiB = soak::heapInUseKiB();
     long warmKiB = -1;
+    int last = 0;
     QElapsedTimer clock;
     clock.start();
 
@@ -65,6 +67,10 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(); // the paint
         if (changes >= 1000 && warmKiB < 0)
             warmKiB = soak::residentKiB();
+        if (changes != last) {
+            soak::reportProgress(changes, steps);
+            last = changes;
+        }
     }
     const double seconds = clock.elapsed() / 1000.0;
     QCoreApplication::processEvents();
@@ -72,5 +78,5 @@ int main(int argc, char* argv[])
 
     std::printf(
         "glfaces_soak: %d scroll changes and %d paints in %.1f s\n", changes, paints, seconds);
-    return soak::reportMemory(startKiB, warmKiB, endKiB);
+    return soak::reportMemory(startKiB, warmKiB, endKiB, startHeapKiB);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace soak {
 
@@ -39,13 +40,34 @@ inline long residentKiB()
     return -1;
 }
 
-// Prints the resident memory at the start, after the first 1000 steps and at the end, and
-// returns the exit status: 0 when it grew by 1 MiB at the most.
-inline int reportMemory(long startKiB, long warmKiB, long endKiB)
+// The bytes the C and C++ heap has handed out and not had back, in KiB: what a leak in the
+// program, Qt or the driver's heap would make grow, as opposed to pages the allocator keeps.
+inline long heapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+
+// Prints the resident memory after `step` steps of `steps` at every tenth of the run, to tell
+// growth that levels off from growth that goes on.
+inline void reportProgress(int step, int steps)
+{
+    if (steps >= 10 && step % (steps / 10) == 0)
+        std::printf("  after %d steps: resident %ld KiB, heap in use %ld KiB\n", step,
+            residentKiB(), heapInUseKiB());
+}
+
+// Prints the resident memory at the start, after the first 1000 steps and at the end, and the
+// heap in use at the start and the end; returns the exit status: 0 when the resident memory grew
+// by 1 MiB at the most.
+inline int reportMemory(long startKiB, long warmKiB, long endKiB, long startHeapKiB)
 {
     std::printf("resident memory: %ld KiB at the start, %ld KiB after 1000 steps, %ld KiB at "
                 "the end: %+ld KiB in all\n",
         startKiB, warmKiB, endKiB, endKiB - startKiB);
+    const long endHeapKiB = heapInUseKiB();
+    std::printf("heap in use: %ld KiB at the start, %ld KiB at the end: %+ld KiB\n", startHeapKiB,
+        endHeapKiB, endHeapKiB - startHeapKiB);
     const bool held = startKiB > 0 && endKiB - startKiB <= 1024;
     std::printf(
         "%s\n", held ? "memory grew by 1 MiB at the most" : "memory grew by more than 1 MiB");

@@ -71,7 +71,9 @@ int main(int argc, char* argv[])
 
     QCoreApplication::processEvents();
     const long startKiB = soak::residentKiB();
+    const long startHeapKiB = soak::heapInUseKiB();
     long warmKiB = -1;
+    int last = 0;
     double maxDrift = 0;
     int worstVertex = -1;
     QElapsedTimer clock;
@@ -101,6 +103,10 @@ int main(int argc, char* argv[])
         }
         if (done >= 1000 && warmKiB < 0)
             warmKiB = soak::residentKiB();
+        if (done != last) {
+            soak::reportProgress(done, steps);
+            last = done;
+        }
     }
     const double seconds = clock.elapsed() / 1000.0;
     click(form.Button1); // reset: the timers stop
@@ -113,5 +119,5 @@ int main(int argc, char* argv[])
     std::printf("largest relative drift of a vertex's distance from the origin: %.3g "
                 "(vertex %d)\n",
         maxDrift, worstVertex);
-    return soak::reportMemory(startKiB, warmKiB, endKiB);
+    return soak::reportMemory(startKiB, warmKiB, endKiB, startHeapKiB);
 }
