@@ -46,7 +46,7 @@ private:
     QWindow* m_window = nullptr;
     double m_initialRadius[FigureVertexCount] = {};
     double m_maxDrift = 0;
-    bool m_lateChooser = false;
+    QString m_eventFailure; // seen during an event rather than after a batch
 };
 
 void tst_Storm::initTestCase()
@@ -73,7 +73,7 @@ QPoint tst_Storm::somewhere()
 QString tst_Storm::sendOne()
 {
     enum Kind { Click, DoubleClick, OtherButton, Drag, Key, HeldKey, Wheel, Idle, Chooser };
-    const double weights[] = { 34, 4, 4, 8, 38, 3, 5, 2, 0.3 };
+    const double weights[] = { 34, 4, 4, 8, 38, 3, 5, 2, 0.2 };
     switch (Kind(m_dice->weighted(weights))) {
     case Click: {
         const QPoint p = somewhere();
@@ -110,18 +110,25 @@ QString tst_Storm::sendOne()
         QTest::qWait(ms);
         return QStringLiteral("idle %1 ms").arg(ms);
     }
-    case Chooser:
-        // In random mode, wait for the chooser's next tick (at most 1.5 s) so that a motion
-        // starts and its timer runs during the events that follow.
+    case Chooser: {
+        // In random mode, wait for the chooser's next one to three ticks (1.5 s apart), so that
+        // motions start, change and run during the events that follow.
+        const int ticks = m_dice->between(1, 3);
+        const int after = m_dice->between(50, 400);
         if (m_form->Timer2.isActive()) {
-            bool ticked = false;
-            const auto tick = connect(&m_form->Timer2, &QTimer::timeout, [&] { ticked = true; });
-            if (!QTest::qWaitFor([&] { return ticked; }, 2000))
-                m_lateChooser = true;
-            QTest::qWait(m_dice->between(50, 400)); // a few steps of the motion
+            int ticked = 0;
+            const auto tick = connect(&m_form->Timer2, &QTimer::timeout, [&] { ++ticked; });
+            for (int t = 1; t <= ticks && m_eventFailure.isEmpty(); ++t) {
+                if (!QTest::qWaitFor([&] { return ticked >= t; }, 2000))
+                    m_eventFailure = "in random mode the chooser did not tick within 2 s";
+                else if (timerState() != "moving")
+                    m_eventFailure = "after the chooser's tick the timers are " + timerState();
+            }
+            QTest::qWait(after); // a few steps of the motion
             disconnect(tick);
         }
-        return "wait for the chooser";
+        return QStringLiteral("wait for %1 chooser ticks").arg(ticks);
+    }
     }
     return QString();
 }
@@ -159,8 +166,8 @@ QString tst_Storm::broken()
                 .arg(m_initialRadius[i], 0, 'g', 17);
     }
 
-    if (m_lateChooser)
-        return "in random mode the chooser did not tick within 2 s";
+    if (!m_eventFailure.isEmpty())
+        return m_eventFailure;
     const QString state = timerState();
     if (state != "off" && state != "waiting" && state != "moving")
         return "timers: " + state;
