@@ -21,7 +21,8 @@ namespace {
 
 constexpr int Bar = 17; // the scroll bars' thickness
 
-// Notices the xcb platform prints by itself on a bare X server; none come from the program.
+// The xcb platform's own notices that may be let through, each by its exact text. Qt 6.4 on
+// Xvfb prints none during the storm, so the list is empty and any warning fails the storm.
 const QStringList KnownNotices = {};
 
 const QStyle::SubControl Parts[] = { QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,

@@ -16,7 +16,8 @@ namespace {
 const QRgb Teal = qRgb(0, 128, 128);
 const QRgb White = qRgb(255, 255, 255);
 
-// Notices the xcb platform prints by itself on a bare X server; none come from the program.
+// The xcb platform's own notices that may be let through, each by its exact text. Qt 6.4 on
+// Xvfb prints none during the storm, so the list is empty and any warning fails the storm.
 const QStringList KnownNotices = {};
 
 // A vertex's distance from the origin; every step is a rotation about the origin.
