@@ -67,10 +67,10 @@ TForm1::TForm1(QWidget* parent)
     for (QLabel* label : { Label1, Label2, Label3 })
         fitTextToWidth(label);
 
-    for (const TimerSpec& spec : Timers) {
-        QTimer& timer = this->*spec.timer;
-        timer.setInterval(spec.intervalMs);
-        connect(&timer, &QTimer::timeout, this, spec.onTick);
+    for (const TimerSpec& entry : Timers) {
+        QTimer& timer = this->*entry.timer;
+        timer.setInterval(entry.intervalMs);
+        connect(&timer, &QTimer::timeout, this, entry.onTick);
     }
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -98,8 +98,8 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
-    for (const TimerSpec& spec : Timers)
-        setTimerEnabled(this->*spec.timer, false);
+    for (const TimerSpec& entry : Timers)
+        setTimerEnabled(this->*entry.timer, false);
     for (QPushButton* button : { Button2, Button3, Button4, Button5, Button6, Button7, Button8 })
         button->setEnabled(true);
     StepAngle = 0;

@@ -1,4 +1,5 @@
 #include "figure.h"
+#include "initialpicture.h"
 #include "random.h"
 #include "renderer.h"
 #include "tform1.h"
@@ -44,19 +45,6 @@ int movingK(TForm1& form)
 {
     const QString state = stateOf(form);
     return state.startsWith("moving") ? state.back().digitValue() : 0;
-}
-
-QImage initialPicture()
-{
-    Surface surface;
-    surface.resize(486, 480);
-    surface.SetBrushColour(QColor(0, 128, 128));
-    surface.SetPenColour(Qt::white);
-    ClearSurface(surface);
-    LoadInitialPose();
-    ProjectAll(FigureVertexCount);
-    DrawFigure(surface);
-    return surface.canvas().copy();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "figure.h"
+#include "initialpicture.h"
 #include "renderer.h"
 #include "tform1.h"
 
@@ -10,20 +11,6 @@ namespace {
 
 const QColor Teal(0, 128, 128);
 const QColor White(255, 255, 255);
-
-// The picture of the initial pose, drawn on a surface of its own.
-QImage initialPicture()
-{
-    Surface surface;
-    surface.resize(486, 480);
-    surface.SetBrushColour(Teal);
-    surface.SetPenColour(White);
-    ClearSurface(surface);
-    LoadInitialPose();
-    ProjectAll(FigureVertexCount);
-    DrawFigure(surface);
-    return surface.canvas().copy();
-}
 
 } // namespace
 
