@@ -1,6 +1,7 @@
 #include "facegeometry.h"
 #include "glsurface.h"
 #include "pixelformat.h"
+#include "scrollbarparts.h"
 #include "tform1.h"
 
 #include <QOpenGLContext>
@@ -188,27 +189,6 @@ void tst_TForm1::keys()
     QCOMPARE(b->value(), expected);
     QCOMPARE(changes.count(), 1);
 }
-
-namespace {
-
-QRect partOf(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
-} // namespace
 
 void tst_TForm1::clicks_data()
 {
