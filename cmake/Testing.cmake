@@ -20,3 +20,17 @@ function(add_qt_test name)
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${T_ENVIRONMENT}")
 endfunction()
+
+# add_atspi_test(NAME SCRIPT PROGRAM)
+#   Runs a python script that reads and works PROGRAM's window over the AT-SPI bus as a screen
+#   reader does: on a private Xvfb server (tools/xvfb-exec) with private D-Bus session and
+#   accessibility buses (tools/atspi-exec), in the C locale, so the texts are the programs' own.
+#   The script gets the program and tools/grab-screen, and imports common/tests/atspi.py. It
+#   runs on Debian's python, where python3-pyatspi is installed, whatever python3 is on PATH.
+function(add_atspi_test name script program)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-exec
+        ${PROJECT_SOURCE_DIR}/tools/atspi-exec /usr/bin/python3 ${script}
+        $<TARGET_FILE:${program}> $<TARGET_FILE:grab-screen>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+        "PYTHONPATH=${PROJECT_SOURCE_DIR}/common/tests;LANG=C.UTF-8;LC_ALL=;LANGUAGE=")
+endfunction()

@@ -1,6 +1,7 @@
-// Saves what the X screen shows, cropped to the windows on it, once it has stayed the same for
-// a moment: tools/screenshot.sh uses it to picture a program in a real window.
-//   grab-screen OUT.png
+// Saves what the X screen shows, cropped to the windows on it or to the rectangle given (in
+// screen pixels), once it has stayed the same for a moment: tools/screenshot.sh uses it to
+// picture a program in a real window, the AT-SPI tests to read the pixels of a drawing area.
+//   grab-screen OUT.png [X Y WIDTH HEIGHT]
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,16 +32,21 @@ QRect contentOf(const QImage& image)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: grab-screen OUT.png\n");
+    QRect given;
+    if (argc == 6)
+        given
+            = QRect(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    if ((argc != 2 && argc != 6) || (argc == 6 && given.isEmpty())) {
+        std::fprintf(stderr, "usage: grab-screen OUT.png [X Y WIDTH HEIGHT]\n");
         return 2;
     }
     QImage last;
     for (int attempt = 0; attempt < 100; ++attempt) {
         QThread::msleep(200);
         const QImage now = grabRoot();
-        if (now == last && !contentOf(now).isEmpty())
-            return now.copy(contentOf(now)).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+        const QRect area = given.isEmpty() ? contentOf(now) : given;
+        if (now == last && !area.isEmpty())
+            return now.copy(area).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
         last = now;
     }
     std::fprintf(stderr, "grab-screen: nothing steady appeared on the screen\n");

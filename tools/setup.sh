@@ -24,6 +24,11 @@ packages=(
     # the desktop: Wayland platform plugin and a headless compositor, the menu-entry and
     # metainfo validators, dpkg-shlibdeps for the .deb
     qt6-wayland weston desktop-file-utils appstream dpkg-dev
+    # the AT-SPI tests: a private D-Bus session bus (daemon, its configuration, dbus-send), the
+    # accessibility bus launcher and registry, the screen reader's side in python (pyatspi on
+    # the Atspi typelib), and xdotool to play the window manager's focus and the user's click
+    dbus-daemon dbus-session-bus-common dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    xdotool
 )
 
 install_missing() {

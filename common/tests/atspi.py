@@ -1,0 +1,161 @@
+# What the AT-SPI tests share: start a program with its accessibility bridge on, find its window
+# in the desktop's tree as a screen reader does, give it the keyboard focus the way a window
+# manager would, read its pixels back from the X screen, and wait for events from the bus.
+# The tests run inside tools/xvfb-exec and tools/atspi-exec, which give them a private X server
+# and private session and accessibility buses.
+import os
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def fail(message):
+    raise SystemExit("FAIL: " + message)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("ok:", message)
+
+
+def wait_until(condition, timeout=10.0):
+    """Runs the bus's events until condition() holds; False if it never did."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        if condition():
+            return True
+        time.sleep(0.05)
+    return condition()
+
+
+def describe(node, depth=0):
+    """The subtree as a screen reader reads it, one line per object."""
+    states = " ".join(pyatspi.stateToString(s) for s in node.getState().getStates())
+    line = "%s%s %r" % ("  " * depth, node.getRoleName(), node.name)
+    if node.description:
+        line += " (%s)" % node.description
+    for relation in node.getRelationSet():
+        targets = [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        line += " %s %r" % (pyatspi.relationToString(relation.getRelationType()), targets)
+    line += " [%s]" % states
+    return "\n".join([line] + [describe(child, depth + 1) for child in node])
+
+
+def relation_targets(node, kind):
+    """The objects the node has relations of this kind with (Qt sends one relation a target)."""
+    return [relation.getTarget(i) for relation in node.getRelationSet()
+            if relation.getRelationType() == kind for i in range(relation.getNTargets())]
+
+
+class Picture:
+    """The pixels of a rectangle of the screen, from tools/grab-screen as a PPM file."""
+
+    def __init__(self, grab_screen, x, y, width, height):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "shot.ppm")
+            subprocess.run([grab_screen, path, str(x), str(y), str(width), str(height)],
+                           check=True)
+            with open(path, "rb") as shot:
+                data = shot.read()
+        header = data.split(maxsplit=4)  # P6, width, height, 255, pixels
+        if header[0] != b"P6" or (int(header[1]), int(header[2])) != (width, height):
+            fail("grab-screen gave no %dx%d PPM picture" % (width, height))
+        self.width, self.height = width, height
+        self.pixels = header[4]
+
+    def __eq__(self, other):
+        return (self.width, self.height, self.pixels) == (other.width, other.height, other.pixels)
+
+    def rgb(self, x, y):
+        at = 3 * (y * self.width + x)
+        return tuple(self.pixels[at:at + 3])
+
+
+class Program:
+    """A program started with its accessibility bridge on, and its window in the tree."""
+
+    def __init__(self, binary, grab_screen):
+        self.grab_screen = grab_screen
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([binary], env=environment)
+        name = os.path.basename(binary)
+        self.application = None
+
+        def found():
+            self.check_running()
+            for application in pyatspi.Registry.getDesktop(0):
+                if application is not None and application.name == name \
+                        and application.childCount > 0:
+                    self.application = application
+                    return True
+            return False
+
+        if not wait_until(found, 30):
+            fail("%s did not show up on the accessibility bus" % name)
+        self.window = self.application[0]
+
+    def check_running(self):
+        if self.process.poll() is not None:
+            fail("the program ended with status %d" % self.process.returncode)
+
+    def focus(self):
+        """Gives the window the keyboard focus, as a window manager does when it is clicked."""
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible",
+                        "--pid", str(self.process.pid), "--name", "^%s$" % self.window.name,
+                        "windowfocus", "--sync"], check=True)
+
+    def find(self, role, name):
+        found = pyatspi.findDescendant(
+            self.window, lambda node: node.getRoleName() == role and node.name == name)
+        if found is None:
+            fail("no %s named %r in the tree" % (role, name))
+        return found
+
+    def focused(self):
+        return pyatspi.findDescendant(
+            self.window, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED))
+
+    def picture(self, node):
+        """What the screen shows of the object, read back from the X server."""
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return Picture(self.grab_screen, box.x, box.y, box.width, box.height)
+
+    def click(self, node):
+        """A real click of the mouse at the middle of the object, through XTEST."""
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                        str(box.y + box.height // 2), "click", "1"], check=True)
+
+    def press(self, node, action_name="Press"):
+        actions = node.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if action_name not in names:
+            fail("%r has no %s action, only %s" % (node.name, action_name, names))
+        actions.doAction(names.index(action_name))
+
+    def close(self):
+        self.check_running()
+        self.process.terminate()
+        self.process.wait()
+
+
+class Events:
+    """The events of one kind that the bus delivers, as (source name, event) pairs."""
+
+    def __init__(self, kind):
+        self.kind = kind
+        self.seen = []
+        pyatspi.Registry.registerEventListener(self.on_event, kind)
+
+    def on_event(self, event):
+        self.seen.append((event.source.name, event))
+
+    def wait_for(self, source_name, timeout=10.0):
+        return wait_until(lambda: any(name == source_name for name, _ in self.seen), timeout)
