@@ -1,8 +1,10 @@
 #include "tform1.h"
 
+#include "accessibility.h"
 #include "random.h"
 #include "renderer.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
@@ -28,6 +30,23 @@ constexpr TimerSpec Timers[] = {
     { &TForm1::Timer6, 50, &TForm1::Timer6Timer }, // - Y
     { &TForm1::Timer7, 50, &TForm1::Timer7Timer }, // - X
     { &TForm1::Timer8, 50, &TForm1::Timer8Timer }, // + X
+};
+
+// The motion timers in the chooser's order (k = 1..6), with the motion each one repeats as a
+// screen reader tells it: the axis, and whether it is the "+" or the "-" command about it.
+struct MotionSpec {
+    QTimer TForm1::*timer;
+    char axis;
+    bool positive;
+};
+
+constexpr MotionSpec Motions[] = {
+    { &TForm1::Timer3, 'Y', true },
+    { &TForm1::Timer4, 'Z', false },
+    { &TForm1::Timer5, 'Z', true },
+    { &TForm1::Timer6, 'Y', false },
+    { &TForm1::Timer7, 'X', false },
+    { &TForm1::Timer8, 'X', true },
 };
 
 // A timer's Enabled switch: enabling starts the interval from now, but enabling a running timer
@@ -63,7 +82,9 @@ TForm1::TForm1(QWidget* parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
 {
+    QAccessible::installFactory(windowAccessible);
     setupUi(this);
+    nameForScreenReaders();
     for (QLabel* label : { Label1, Label2, Label3 })
         fitTextToWidth(label);
 
@@ -89,6 +110,45 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
+// The buttons' texts are glyphs: a screen reader says what each one does instead, and hears the
+// row's label as the label of both of its buttons.
+void TForm1::nameForScreenReaders()
+{
+    const struct {
+        QLabel* label;
+        CommandButton* minus;
+        CommandButton* plus;
+        char axis;
+    } rows[] = { { Label1, Button6, Button7, 'X' }, { Label2, Button5, Button2, 'Y' },
+        { Label3, Button3, Button4, 'Z' } };
+    for (const auto& row : rows) {
+        row.minus->setAccessibleName(tr("Поворот вокруг %1, отрицательный").arg(row.axis));
+        row.plus->setAccessibleName(tr("Поворот вокруг %1, положительный").arg(row.axis));
+        row.minus->setRowLabel(row.label);
+        row.plus->setRowLabel(row.label);
+    }
+    Image1->setAccessibleName(tr("Фигура из блоков"));
+}
+
+// The drawing area's description: what the figure is, and which way random motion is turning
+// it, from the motion timer that runs.
+void TForm1::describeMotion()
+{
+    QString motion = Timer2.isActive() ? tr("Случайное движение: направление выбирается.")
+                                       : tr("Случайное движение выключено.");
+    for (const MotionSpec& entry : Motions)
+        if ((this->*entry.timer).isActive())
+            motion = entry.positive
+                ? tr("Случайное движение: поворот вокруг %1, положительный.").arg(entry.axis)
+                : tr("Случайное движение: поворот вокруг %1, отрицательный.").arg(entry.axis);
+    const QString description
+        = tr("Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне.") + ' '
+        + motion;
+    // Every change is announced, so only a new motion changes the text.
+    if (Image1->accessibleDescription() != description)
+        Image1->setAccessibleDescription(description);
+}
+
 void TForm1::FormCreate()
 {
     Image1->SetBrushColour(Teal);
@@ -109,6 +169,7 @@ void TForm1::Button1Click()
     StepAngle = 0;
     ProjectAll(FigureVertexCount);
     DrawFigure(*Image1);
+    describeMotion();
 }
 
 void TForm1::rotate(Axis axis, double angle)
@@ -130,19 +191,20 @@ void TForm1::Button8Click()
 {
     if (Timer2.isActive()) {
         // Stop the current motion; the chooser keeps its interval and starts the next one.
-        for (QTimer* motion : { &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8 })
-            setTimerEnabled(*motion, false);
-        return;
+        for (const MotionSpec& motion : Motions)
+            setTimerEnabled(this->*motion.timer, false);
+    } else {
+        setTimerEnabled(Timer2, true);
     }
-    setTimerEnabled(Timer2, true);
+    describeMotion();
 }
 
 void TForm1::Timer2Timer()
 {
     const std::uint32_t k = Random(6) + 1;
-    QTimer* const motions[] = { &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8 };
-    for (std::uint32_t i = 0; i < 6; ++i)
-        setTimerEnabled(*motions[i], i + 1 == k);
+    for (std::uint32_t i = 0; i < std::size(Motions); ++i)
+        setTimerEnabled(this->*Motions[i].timer, i + 1 == k);
+    describeMotion();
 }
 
 void TForm1::Timer3Timer() { Button2->click(); }

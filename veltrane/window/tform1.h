@@ -43,6 +43,8 @@ protected:
 
 private:
     void rotate(Axis axis, double angle);
+    void nameForScreenReaders();
+    void describeMotion();
 };
 
 // The one window of the program.

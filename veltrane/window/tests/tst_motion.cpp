@@ -65,6 +65,7 @@ private slots:
     void randomKeepsTheChoosersInterval();
     void realTimeMotion();
     void resetDuringMotion();
+    void descriptionTellsTheMotion();
 
 private:
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -241,6 +242,37 @@ void tst_Motion::resetDuringMotion()
     QTest::qWait(300); // long enough for six motion ticks, were any timer still running
     QCOMPARE(steps.count(), stepsAtReset);
     QCOMPARE(m_form->Image1->canvas(), initial);
+}
+
+// The drawing area's description tells a screen reader which way random motion turns the figure.
+void tst_Motion::descriptionTellsTheMotion()
+{
+    const QString figure
+        = u"Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне. "_qs;
+    const QString off = figure + u"Случайное движение выключено."_qs;
+    const QString waiting = figure + u"Случайное движение: направление выбирается."_qs;
+    // Motion k in the terms of the button it repeats.
+    const QString turning[]
+        = { {}, u"Y, положительный"_qs, u"Z, отрицательный"_qs, u"Z, положительный"_qs,
+              u"Y, отрицательный"_qs, u"X, отрицательный"_qs, u"X, положительный"_qs };
+    const auto description = [&] { return m_form->Image1->accessibleDescription(); };
+
+    QCOMPARE(description(), off);
+    click(m_form->Button8);
+    QCOMPARE(description(), waiting);
+    QSet<int> told;
+    for (int n = 0; n < 100 && told.size() < 6; ++n) {
+        m_form->Timer2Timer();
+        const int k = movingK(*m_form);
+        QCOMPARE(
+            description(), figure + u"Случайное движение: поворот вокруг "_qs + turning[k] + '.');
+        told.insert(k);
+    }
+    QCOMPARE(told.size(), 6);
+    click(m_form->Button8);
+    QCOMPARE(description(), waiting);
+    click(m_form->Button1);
+    QCOMPARE(description(), off);
 }
 
 QTEST_MAIN(tst_Motion)

@@ -3,6 +3,8 @@
 #include "renderer.h"
 #include "tform1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +43,10 @@ private slots:
     void backToTheInitialPicture();
     void noDisplay_data();
     void noDisplay();
+    void accessibleTree_data();
+    void accessibleTree();
+    void rowLabels_data();
+    void rowLabels();
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -290,12 +296,17 @@ void tst_TForm1::rotationCommands_data()
     QTest::addColumn<int>("vertex");
     QTest::addColumn<QPoint>("screen"); // projected, before the area's offset
 
-    QTest::newRow("+ X") << "Button7" << -0.1 << 2 << QPoint(11, 177);
-    QTest::newRow("- X") << "Button6" << 0.1 << 2 << QPoint(15, 164);
-    QTest::newRow("+ Y") << "Button2" << -0.1 << 1 << QPoint(3, 21);
-    QTest::newRow("- Y") << "Button5" << 0.1 << 4 << QPoint(98, -2);
-    QTest::newRow("+ Z") << "Button4" << -0.1 << 4 << QPoint(100, -10);
-    QTest::newRow("- Z") << "Button3" << 0.1 << 4 << QPoint(100, 10);
+    QTest::addColumn<bool>("pressAction"); // pressed from a screen reader, not clicked
+
+    for (bool pressAction : { false, true }) {
+        const char* way = pressAction ? " (press action)" : "";
+        QTest::addRow("+ X%s", way) << "Button7" << -0.1 << 2 << QPoint(11, 177) << pressAction;
+        QTest::addRow("- X%s", way) << "Button6" << 0.1 << 2 << QPoint(15, 164) << pressAction;
+        QTest::addRow("+ Y%s", way) << "Button2" << -0.1 << 1 << QPoint(3, 21) << pressAction;
+        QTest::addRow("- Y%s", way) << "Button5" << 0.1 << 4 << QPoint(98, -2) << pressAction;
+        QTest::addRow("+ Z%s", way) << "Button4" << -0.1 << 4 << QPoint(100, -10) << pressAction;
+        QTest::addRow("- Z%s", way) << "Button3" << 0.1 << 4 << QPoint(100, 10) << pressAction;
+    }
 }
 
 void tst_TForm1::rotationCommands()
@@ -304,9 +315,18 @@ void tst_TForm1::rotationCommands()
     QFETCH(double, angle);
     QFETCH(int, vertex);
     QFETCH(QPoint, screen);
+    QFETCH(bool, pressAction);
 
     auto* target = m_form->findChild<QPushButton*>(button);
-    QTest::mouseClick(target, Qt::LeftButton);
+    if (pressAction) {
+        QAccessibleActionInterface* actions
+            = QAccessible::queryAccessibleInterface(target)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
     QCOMPARE(StepAngle, angle);
     QCOMPARE(QPoint(ScreenX[vertex], ScreenY[vertex]), screen);
     // The new picture shows the vertex where the area's offset puts it.
@@ -364,6 +384,84 @@ void tst_TForm1::noDisplay()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(
         lines.first().startsWith("veltrane: cannot open a display"), qPrintable(lines.first()));
+}
+
+void tst_TForm1::accessibleTree_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("window") << "TForm1" << QAccessible::Window << "Veltrane";
+    QTest::newRow("Panel1") << "Panel1" << QAccessible::Pane << "";
+    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << u"Фигура из блоков"_qs;
+    QTest::newRow("Panel2") << "Panel2" << QAccessible::Pane << "";
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << u"Смещение по \u0425:"_qs;
+    QTest::newRow("Button6") << "Button6" << QAccessible::PushButton
+                             << u"Поворот вокруг X, отрицательный"_qs;
+    QTest::newRow("Button7") << "Button7" << QAccessible::PushButton
+                             << u"Поворот вокруг X, положительный"_qs;
+    QTest::newRow("Button5") << "Button5" << QAccessible::PushButton
+                             << u"Поворот вокруг Y, отрицательный"_qs;
+    QTest::newRow("Button2") << "Button2" << QAccessible::PushButton
+                             << u"Поворот вокруг Y, положительный"_qs;
+    QTest::newRow("Button3") << "Button3" << QAccessible::PushButton
+                             << u"Поворот вокруг Z, отрицательный"_qs;
+    QTest::newRow("Button4") << "Button4" << QAccessible::PushButton
+                             << u"Поворот вокруг Z, положительный"_qs;
+    QTest::newRow("Button8") << "Button8" << QAccessible::PushButton << "Random";
+    QTest::newRow("Button1") << "Button1" << QAccessible::PushButton << u"Исходное положение"_qs;
+    QTest::newRow("Bevel1") << "Bevel1" << QAccessible::Separator << "";
+}
+
+// Each part has the role and name a screen reader tells, and sits in the tree where it sits
+// among the widgets.
+void tst_TForm1::accessibleTree()
+{
+    QFETCH(QString, object);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+
+    QWidget* widget = object == "TForm1" ? m_form.get() : m_form->findChild<QWidget*>(object);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(!iface->state().invisible);
+    if (widget != m_form.get()) {
+        QAccessibleInterface* parent = iface->parent();
+        QCOMPARE(parent, QAccessible::queryAccessibleInterface(widget->parentWidget()));
+        QVERIFY(parent->indexOfChild(iface) >= 0);
+    }
+}
+
+void tst_TForm1::rowLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("X") << "Label1" << QStringList { "Button6", "Button7" };
+    QTest::newRow("Y") << "Label2" << QStringList { "Button5", "Button2" };
+    QTest::newRow("Z") << "Label3" << QStringList { "Button3", "Button4" };
+}
+
+// A row's label labels both of its buttons, and each button knows its label.
+void tst_TForm1::rowLabels()
+{
+    QFETCH(QString, label);
+    QFETCH(QStringList, buttons);
+
+    using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+    const auto iface = [&](const QString& name) {
+        return QAccessible::queryAccessibleInterface(m_form->findChild<QWidget*>(name));
+    };
+    Relations labelled;
+    for (const QString& button : buttons) {
+        QCOMPARE(iface(button)->relations(QAccessible::Label),
+            Relations({ { iface(label), QAccessible::Label } }));
+        labelled.append({ iface(button), QAccessible::Labelled });
+    }
+    QCOMPARE(iface(label)->relations(QAccessible::Labelled), labelled);
 }
 
 QTEST_MAIN(tst_TForm1)

@@ -1,0 +1,81 @@
+# Reads veltrane's window over the AT-SPI bus as a screen reader does, and works it from there:
+# the tree's roles, names, descriptions and label relations, the focused button, "+ X" pressed
+# through its action (the picture on the screen must change exactly as a real click changes it),
+# and random motion told in the drawing area's description.
+#   tst_atspi.py VELTRANE GRAB-SCREEN
+import sys
+
+import pyatspi
+from atspi import Events, Program, check, describe, relation_targets, wait_until
+
+FIGURE = "Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне."
+ROWS = [("Смещение по Х:", "X"), ("Смещение по Y:", "Y"), ("Смещение по Z:", "Z")]
+TREE = [
+    (0, "frame", "Veltrane"),
+    (1, "panel", ""),
+    (2, "image", "Фигура из блоков"),
+    (1, "panel", ""),
+    (2, "label", ROWS[0][0]),
+    (2, "label", ROWS[1][0]),
+    (2, "label", ROWS[2][0]),
+    (2, "push button", "Random"),
+    (2, "push button", "Исходное положение"),
+] + [(2, "push button", "Поворот вокруг %s, %s" % (axis, sign))
+     for axis in "XYZ" for sign in ("отрицательный", "положительный")] + [
+    (2, "separator", ""),
+]
+
+
+def flatten(node, depth=0):
+    return [(depth, node.getRoleName(), node.name)] + \
+        [entry for child in node for entry in flatten(child, depth + 1)]
+
+
+program = Program(sys.argv[1], sys.argv[2])
+print(describe(program.window))
+
+check(flatten(program.window) == TREE, "the tree's roles and names")
+image = program.find("image", "Фигура из блоков")
+check(image.description == FIGURE + " Случайное движение выключено.",
+      "the drawing area says what it shows")
+for label_text, axis in ROWS:
+    label = program.find("label", label_text)
+    buttons = [program.find("push button", "Поворот вокруг %s, %s" % (axis, sign))
+               for sign in ("отрицательный", "положительный")]
+    check(all(relation_targets(button, pyatspi.RELATION_LABELLED_BY) == [label]
+              for button in buttons), "both %s buttons are labelled by their row's label" % axis)
+    check(relation_targets(label, pyatspi.RELATION_LABEL_FOR) == buttons,
+          "the %s label labels both buttons of its row" % axis)
+
+program.focus()
+check(wait_until(lambda: program.focused() is not None
+                 and program.focused().name == "Random"), "the focus starts on Random")
+
+# "+ X" pressed through its action, the way a screen reader's user presses it.
+plus_x = program.find("push button", "Поворот вокруг X, положительный")
+reset = program.find("push button", "Исходное положение")
+initial = program.picture(image)
+check((initial.width, initial.height) == (486, 480), "the drawing area is 486 x 480")
+program.press(plus_x)
+check(wait_until(lambda: program.picture(image) != initial), "the press turns the figure")
+pressed = program.picture(image)
+# Vertex 2, (0, 150, 100), turned by -0.1 about X, projects to (11, 177).
+check(pressed.rgb(193 + 11, 290 - 177) == (255, 255, 255), "the turned vertex is drawn")
+
+program.press(reset)
+check(wait_until(lambda: program.picture(image) == initial), "reset shows the initial picture")
+program.click(plus_x)
+check(wait_until(lambda: program.picture(image) != initial), "a real click turns the figure")
+check(program.picture(image) == pressed, "the press and the click show the same picture")
+
+# Random motion: the chooser's first pick in a fresh process is "+ Y".
+descriptions = Events("object:property-change:accessible-description")
+program.press(program.find("push button", "Random"))
+turning = FIGURE + " Случайное движение: поворот вокруг Y, положительный."
+check(wait_until(lambda: image.description == turning, 5), "the description tells the motion")
+check(descriptions.wait_for(image.name), "the change of description is announced")
+program.press(reset)
+check(wait_until(lambda: image.description == FIGURE + " Случайное движение выключено."),
+      "reset tells that the motion stopped")
+
+program.close()
