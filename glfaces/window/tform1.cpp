@@ -1,9 +1,11 @@
 #include "tform1.h"
 
+#include "accessibility.h"
 #include "glsurface.h"
 #include "pixelformat.h"
 #include "scene.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QOpenGLContext>
 
@@ -16,6 +18,7 @@ constexpr int BarThickness = 17;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    QAccessible::installFactory(windowAccessible);
     setupUi(this);
     // uic keeps only the size of a top-level form; it opens where it was laid out.
     move(192, 114);
@@ -23,6 +26,35 @@ TForm1::TForm1(QWidget* parent)
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     FormCreate();
+
+    nameForScreenReaders();
+}
+
+// The bars say what they turn; their values are the angles in degrees, and Qt announces each
+// change of them.
+void TForm1::nameForScreenReaders()
+{
+    ScrollBar1->setAccessibleName(tr("Turn about the vertical axis"));
+    ScrollBar2->setAccessibleName(tr("Turn about the horizontal axis"));
+    for (QScrollBar* bar : { ScrollBar1, ScrollBar2 })
+        bar->setAccessibleDescription(
+            tr("Angle in degrees, from %1 to %2").arg(bar->minimum()).arg(bar->maximum()));
+    Panel1->setAccessibleName(tr("Cube faces"));
+    describeScene();
+}
+
+// The picture's description: the scene, and the two angles it is turned by now.
+void TForm1::describeScene()
+{
+    if (!m_DC) {
+        Panel1->setAccessibleDescription(Panel1->text());
+        return;
+    }
+    Panel1->setAccessibleDescription(
+        tr("The front, left and top faces of a cube, orange, pink and yellow, lit by one light; "
+           "turned %1° about the vertical axis and %2° about the horizontal axis.")
+            .arg(ScrollBar1->value())
+            .arg(ScrollBar2->value()));
 }
 
 QOpenGLContext* TForm1::RC() const { return m_DC ? m_DC->context() : nullptr; }
@@ -96,6 +128,15 @@ void TForm1::FormResize()
 
 void TForm1::FormPaint() { PaintScene(ScrollBar1->value(), ScrollBar2->value()); }
 
-void TForm1::ScrollBar1Change() { FormResize(); }
+// The picture's description follows the angles as well.
+void TForm1::ScrollBar1Change()
+{
+    describeScene();
+    FormResize();
+}
 
-void TForm1::ScrollBar2Change() { FormResize(); }
+void TForm1::ScrollBar2Change()
+{
+    describeScene();
+    FormResize();
+}

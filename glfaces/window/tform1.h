@@ -31,6 +31,8 @@ protected:
 
 private:
     void SurfaceCreate();
+    void nameForScreenReaders();
+    void describeScene();
 
     GLSurface* m_DC = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "scrollbarparts.h"
 #include "tform1.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QSignalSpy>
@@ -39,6 +41,10 @@ private slots:
     void arrowAtEndChangesNothing_data();
     void arrowAtEndChangesNothing();
     void repaintWithoutChangeKeepsPicture();
+    void accessibleTree_data();
+    void accessibleTree();
+    void valueFromAScreenReader_data();
+    void valueFromAScreenReader();
 
 private:
     QScrollBar* bar(int number) const;
@@ -337,6 +343,95 @@ void tst_TForm1::repaintWithoutChangeKeepsPicture()
     }
     QTRY_COMPARE(shown(), before);
     checkShown(30, -15);
+}
+
+void tst_TForm1::accessibleTree_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const QString angles = "Angle in degrees, from -180 to 180";
+    QTest::newRow("window") << "TForm1" << QAccessible::Window << "Form1"
+                            << "";
+    QTest::newRow("Panel1") << "Panel1" << QAccessible::Graphic << "Cube faces"
+                            << "The front, left and top faces of a cube, orange, pink and yellow, "
+                               "lit by one light; turned 0° about the vertical axis and 0° about "
+                               "the horizontal axis.";
+    QTest::newRow("ScrollBar1") << "ScrollBar1" << QAccessible::ScrollBar
+                                << "Turn about the vertical axis" << angles;
+    QTest::newRow("ScrollBar2") << "ScrollBar2" << QAccessible::ScrollBar
+                                << "Turn about the horizontal axis" << angles;
+}
+
+// Each part has the role, name and description a screen reader tells; the drawing area is one
+// picture, with no parts of its own in the tree, whatever draws the scene over it.
+void tst_TForm1::accessibleTree()
+{
+    QFETCH(QString, object);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QWidget* widget = object == "TForm1" ? m_form.get() : m_form->findChild<QWidget*>(object);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    if (widget == m_form.get()) {
+        QCOMPARE(iface->childCount(), 3);
+    } else {
+        QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(m_form.get()));
+        QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
+    }
+    if (widget == m_form->Panel1) {
+        QVERIFY(!m_form->Panel1->children().isEmpty()); // the surface is there ...
+        QCOMPARE(iface->childCount(), 0); // ... but not in the tree
+        QVERIFY(!iface->childAt(iface->rect().center().x(), iface->rect().center().y()));
+    }
+}
+
+void tst_TForm1::valueFromAScreenReader_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("angle1");
+    QTest::addColumn<int>("angle2");
+    QTest::newRow("vertical") << 1 << 90 << 90 << 0;
+    QTest::newRow("horizontal") << 2 << -45 << 0 << -45;
+    QTest::newRow("vertical to the end") << 1 << 180 << 180 << 0;
+}
+
+// A screen reader sets a bar's value: the description tells the new angles, and the picture
+// follows as it does a drag of the thumb. (That the change is announced is seen on the AT-SPI
+// bus, by tst_glfaces_atspi: in here no bridge listens.)
+void tst_TForm1::valueFromAScreenReader()
+{
+    QFETCH(int, number);
+    QFETCH(int, value);
+    QFETCH(int, angle1);
+    QFETCH(int, angle2);
+
+    QAccessibleValueInterface* values
+        = QAccessible::queryAccessibleInterface(bar(number))->valueInterface();
+    QVERIFY(values);
+    QCOMPARE(values->minimumValue(), -180);
+    QCOMPARE(values->maximumValue(), 180);
+    QCOMPARE(values->currentValue(), 0);
+
+    values->setCurrentValue(value);
+    QCOMPARE(bar(number)->value(), value);
+    QCOMPARE(values->currentValue(), value);
+    QVERIFY2(m_form->Panel1->accessibleDescription().endsWith(
+                 QStringLiteral("turned %1° about the vertical axis and %2° about the horizontal "
+                                "axis.")
+                     .arg(angle1)
+                     .arg(angle2)),
+        qPrintable(m_form->Panel1->accessibleDescription()));
+    checkShown(angle1, angle2);
 }
 
 QTEST_MAIN(tst_TForm1)

@@ -1,0 +1,11 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// What a screen reader is told about the window beyond what Qt's own interfaces say: the window
+// is a frame, and Panel1 is the picture, an image with no parts; whatever surface draws the
+// scene over it stays out of the tree. Names and descriptions are the widgets' own accessible
+// texts, which the window sets. Installed with QAccessible::installFactory.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object);
