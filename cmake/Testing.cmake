@@ -32,5 +32,5 @@ function(add_atspi_test name script program)
         ${PROJECT_SOURCE_DIR}/tools/atspi-exec /usr/bin/python3 ${script}
         $<TARGET_FILE:${program}> $<TARGET_FILE:grab-screen>)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-        "PYTHONPATH=${PROJECT_SOURCE_DIR}/common/tests;LANG=C.UTF-8;LC_ALL=;LANGUAGE=")
+        "PYTHONPATH=${PROJECT_SOURCE_DIR}/common/tests;LANG=C.UTF-8;LC_ALL=C.UTF-8;LANGUAGE=")
 endfunction()

@@ -1,6 +1,7 @@
 #include "pixelformat.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QProcess>
 #include <QTest>
 
@@ -43,6 +44,9 @@ void tst_Fallback::windowWithoutOpenGL()
     QVERIFY(form.Panel1->isVisible());
     QVERIFY2(form.Panel1->text().startsWith("OpenGL cannot draw the scene here"),
         qPrintable(form.Panel1->text()));
+    // A screen reader hears the same.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Panel1)->text(QAccessible::Description),
+        form.Panel1->text());
 
     // The message is really drawn: the drawing area is not one flat colour.
     const QImage area = form.Panel1->grab().toImage();
