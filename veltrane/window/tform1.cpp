@@ -34,13 +34,13 @@ constexpr TimerSpec Timers[] = {
 
 // The motion timers in the chooser's order (k = 1..6), with the motion each one repeats as a
 // screen reader tells it: the axis, and whether it is the "+" or the "-" command about it.
-struct MotionSpec {
+struct MotionTimer {
     QTimer TForm1::*timer;
     char axis;
     bool positive;
 };
 
-constexpr MotionSpec Motions[] = {
+constexpr MotionTimer Motions[] = {
     { &TForm1::Timer3, 'Y', true },
     { &TForm1::Timer4, 'Z', false },
     { &TForm1::Timer5, 'Z', true },
@@ -136,7 +136,7 @@ void TForm1::describeMotion()
 {
     QString motion = Timer2.isActive() ? tr("Случайное движение: направление выбирается.")
                                        : tr("Случайное движение выключено.");
-    for (const MotionSpec& entry : Motions)
+    for (const MotionTimer& entry : Motions)
         if ((this->*entry.timer).isActive())
             motion = entry.positive
                 ? tr("Случайное движение: поворот вокруг %1, положительный.").arg(entry.axis)
@@ -191,7 +191,7 @@ void TForm1::Button8Click()
 {
     if (Timer2.isActive()) {
         // Stop the current motion; the chooser keeps its interval and starts the next one.
-        for (const MotionSpec& motion : Motions)
+        for (const MotionTimer& motion : Motions)
             setTimerEnabled(this->*motion.timer, false);
     } else {
         setTimerEnabled(Timer2, true);
