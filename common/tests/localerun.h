@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QApplication>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+
+// A program takes its language from the locale it is started under, once: the locale of a run
+// is read when the process starts. So a test of the language starts its own test program again
+// under each locale it tries; that run goes through the program's start and checks what the
+// window shows, knowing from LOCALE_RUN_LANGUAGE which language to expect.
+namespace localerun {
+
+// The language that this run should show, or an empty string when this is not a run under a
+// locale.
+inline QString expectedLanguage() { return qEnvironmentVariable("LOCALE_RUN_LANGUAGE"); }
+
+// Runs this test program under the locale that the variables ("LANG=en_US.UTF-8", ...) give,
+// with no other locale variable set. True when every check of the run passed; *output gets
+// what it printed.
+inline bool runUnderLocale(const QStringList& variables, const QString& language, QString* output)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
+            environment.remove(name);
+    for (const QString& variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    environment.insert("LOCALE_RUN_LANGUAGE", language);
+
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), QStringList());
+    const bool finished = run.waitForFinished(120000);
+    *output = QString::fromLocal8Bit(run.readAll());
+    return finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// A test row's check: the run under the locale passes, expecting the language.
+inline void checkRunUnderLocale(const QStringList& variables, const QString& language)
+{
+    QString output;
+    QVERIFY2(runUnderLocale(variables, language, &output), qPrintable(output));
+}
+
+// The test program's main: RUN is the test of one run under a locale, TEST the one that starts
+// those runs.
+template <typename Run, typename Test> int exec(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (!expectedLanguage().isEmpty()) {
+        Run run;
+        return QTest::qExec(&run, argc, argv);
+    }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace localerun
