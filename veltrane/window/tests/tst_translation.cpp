@@ -3,6 +3,7 @@
 #include "tform1.h"
 
 #include <QTest>
+#include <QTranslator>
 
 // One run under a locale: the program's start (its translators, then its window), and what the
 // window shows.
@@ -89,6 +90,8 @@ class tst_Translation : public QObject {
 private slots:
     void underLocale_data();
     void underLocale();
+    void program_data();
+    void program();
 };
 
 void tst_Translation::underLocale_data()
@@ -118,6 +121,34 @@ void tst_Translation::underLocale()
     QFETCH(QStringList, locale);
     QFETCH(QString, language);
     localerun::checkRunUnderLocale(locale, language);
+}
+
+void tst_Translation::program_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("translation"); // none: the texts as written
+
+    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << ":/i18n/veltrane_en.qm";
+    QTest::newRow("LANGUAGE=ru, en_US")
+        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << QString();
+}
+
+// The program itself puts its window in the locale's language: the labels and buttons on the
+// screen are those of a window made here with the translation.
+void tst_Translation::program()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, translation);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    TForm1 reference;
+    QCoreApplication::removeTranslator(&translator);
+    localerun::checkProgramShows(VELTRANE_BINARY, locale, reference,
+        { reference.Label1, reference.Label2, reference.Label3, reference.Button8,
+            reference.Button1 });
 }
 
 int main(int argc, char* argv[])
