@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLayout>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
@@ -55,6 +56,8 @@ inline bool runUnderLocale(const QStringList& variables, const QString& language
 inline void checkProgramShows(const QString& binary, const QStringList& variables,
     QWidget& reference, const QList<QWidget*>& parts)
 {
+    if (reference.layout())
+        reference.layout()->activate(); // as showing it would
     const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QProcess program;
     program.setProcessEnvironment(localeEnvironment(variables));

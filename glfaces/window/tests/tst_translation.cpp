@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 // One run under a locale: the program's start (its translators, then its window), and what the
 // window shows. The run has no OpenGL, so that the drawing area shows the program's own message
@@ -107,6 +108,8 @@ class tst_Translation : public QObject {
 private slots:
     void underLocale_data();
     void underLocale();
+    void program_data();
+    void program();
 };
 
 void tst_Translation::underLocale_data()
@@ -133,6 +136,38 @@ void tst_Translation::underLocale()
     QFETCH(QStringList, locale);
     QFETCH(QString, language);
     localerun::checkRunUnderLocale(locale, language);
+}
+
+void tst_Translation::program_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("translation"); // none: the texts as written
+    QTest::addColumn<QString>("warning"); // what the window made here says
+
+    QTest::newRow("en_US") << QStringList {
+        "LANG=en_US.UTF-8"
+    } << QString() << "glfaces: OpenGL cannot draw the scene: no OpenGL context can be made";
+    QTest::newRow("LANGUAGE=ru, en_US")
+        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << ":/i18n/glfaces_ru.qm"
+        << "glfaces: OpenGL не может нарисовать сцену: не удаётся создать контекст OpenGL";
+}
+
+// The program itself puts its window in the locale's language: its drawing area on the screen
+// is that of a window made here with the translation.
+void tst_Translation::program()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, translation);
+    QFETCH(QString, warning);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    TForm1 reference;
+    QCoreApplication::removeTranslator(&translator);
+    localerun::checkProgramShows(GLFACES_BINARY, locale, reference, { reference.Panel1 });
 }
 
 int main(int argc, char* argv[])
