@@ -9,6 +9,19 @@
 #include <QTimer>
 #include <QTranslator>
 
+namespace {
+
+// What the program logs when it finds no OpenGL.
+const struct {
+    const char* english;
+    const char* russian;
+} NoContext = {
+    "glfaces: OpenGL cannot draw the scene: no OpenGL context can be made",
+    "glfaces: OpenGL не может нарисовать сцену: не удаётся создать контекст OpenGL",
+};
+
+} // namespace
+
 // One run under a locale: the program's start (its translators, then its window), and what the
 // window shows. The run has no OpenGL, so that the drawing area shows the program's own message
 // in place of the scene; the scroll bars' menus are Qt's own texts.
@@ -35,10 +48,7 @@ void tst_WindowLanguage::initTestCase()
     const QLocale chosen
         = startup::installTranslations(*qApp, QStringLiteral("glfaces"), QLocale::English);
     qInfo() << "locale" << QLocale::system().uiLanguages() << "chose" << chosen.name();
-    QTest::ignoreMessage(QtWarningMsg,
-        inRussian()
-            ? "glfaces: OpenGL не может нарисовать сцену: не удаётся создать контекст OpenGL"
-            : "glfaces: OpenGL cannot draw the scene: no OpenGL context can be made");
+    QTest::ignoreMessage(QtWarningMsg, inRussian() ? NoContext.russian : NoContext.english);
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -144,12 +154,9 @@ void tst_Translation::program_data()
     QTest::addColumn<QString>("translation"); // none: the texts as written
     QTest::addColumn<QString>("warning"); // what the window made here says
 
-    QTest::newRow("en_US") << QStringList {
-        "LANG=en_US.UTF-8"
-    } << QString() << "glfaces: OpenGL cannot draw the scene: no OpenGL context can be made";
-    QTest::newRow("LANGUAGE=ru, en_US")
-        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << ":/i18n/glfaces_ru.qm"
-        << "glfaces: OpenGL не может нарисовать сцену: не удаётся создать контекст OpenGL";
+    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << QString() << NoContext.english;
+    QTest::newRow("LANGUAGE=ru, en_US") << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" }
+                                        << ":/i18n/glfaces_ru.qm" << NoContext.russian;
 }
 
 // The program itself puts its window in the locale's language: its drawing area on the screen
