@@ -146,9 +146,9 @@ void tst_Translation::program()
     }
     TForm1 reference;
     QCoreApplication::removeTranslator(&translator);
+    // Not "Random": the same in either language, and the program's window may give it the focus.
     localerun::checkProgramShows(VELTRANE_BINARY, locale, reference,
-        { reference.Label1, reference.Label2, reference.Label3, reference.Button8,
-            reference.Button1 });
+        { reference.Label1, reference.Label2, reference.Label3, reference.Button1 });
 }
 
 int main(int argc, char* argv[])
