@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
     startup::DisplayGuard guard("glfaces");
     QApplication app(argc, argv);
     guard.opened();
+    startup::installTranslations(app, QStringLiteral("glfaces"), QLocale::English);
 
     TForm1 form;
     Form1 = &form;

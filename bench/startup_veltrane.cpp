@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     startup::DisplayGuard display("veltrane");
     QApplication app(argc, argv);
     display.opened();
+    startup::installTranslations(app, QStringLiteral("veltrane"), QLocale::Russian);
 
     TForm1 form;
     Form1 = &form;

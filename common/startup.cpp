@@ -1,5 +1,9 @@
 #include "startup.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +68,39 @@ void DisplayGuard::opened()
     for (const std::string& line : g_held)
         std::fprintf(stderr, "%s\n", line.c_str());
     g_held.clear();
+}
+
+QLocale installTranslations(QCoreApplication& app, const QString& program, QLocale::Language source)
+{
+    QLocale chosen(source);
+    const QStringList languages = QLocale::system().uiLanguages();
+    for (const QString& name : languages) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::C) {
+            chosen = locale; // untranslated, Qt's texts included
+            break;
+        }
+        if (locale.language() == source)
+            break;
+        auto* translator = new QTranslator(&app);
+        if (translator->load(locale, program, QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+            app.installTranslator(translator);
+            chosen = locale;
+            break;
+        }
+        delete translator;
+    }
+
+    // Qt's texts are written in English; other languages come from Qt's own translations.
+    if (chosen.language() != QLocale::English) {
+        auto* qt = new QTranslator(&app);
+        if (qt->load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            app.installTranslator(qt);
+        else
+            delete qt;
+    }
+    return chosen;
 }
 
 } // namespace startup

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
+
+class QCoreApplication;
 
 namespace startup {
 
@@ -30,5 +33,15 @@ private:
 
 // The line printed when no display can be opened (without the trailing newline).
 QString noDisplayMessage(const char* program);
+
+// Puts the program in the user's language: the first of the locale's languages
+// (QLocale::system().uiLanguages(), from LANGUAGE, LC_ALL, LC_MESSAGES or LANG) that the program
+// speaks, either its source language or one of its translations (PROGRAM_xx.qm under :/i18n).
+// C and POSIX stop the search at the source, as does a list with none of them. Qt's own texts
+// (qtbase_xx.qm from Qt's translations folder) follow the same language, so the window is never
+// half in one language and half in another. Call once the application exists and before any
+// window is made; the translators belong to the application. Returns the language chosen.
+QLocale installTranslations(
+    QCoreApplication& app, const QString& program, QLocale::Language source);
 
 } // namespace startup

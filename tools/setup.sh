@@ -14,9 +14,13 @@ packages=(
     # build
     cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     libbenchmark-dev clang-format
+    # translations: Qt6LinguistTools for CMake (qt_add_translations), lupdate and lrelease
+    qt6-tools-dev qt6-l10n-tools
     # run: the platform plugins, fonts with Cyrillic letters (and a condensed face for labels
     # laid out for a narrow font), Mesa's software OpenGL
     qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri
+    # run: Qt's own texts (the scroll bars' menus) in the user's language
+    qt6-translations-l10n
     # headless tests
     xvfb xauth
     # the closing test drives a second program's window through X: core protocol and XTEST

@@ -1,5 +1,6 @@
 #include "pixelformat.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
@@ -20,6 +21,11 @@ void SetupPixelFormat() { QSurfaceFormat::setDefaultFormat(pixelFormat()); }
 
 namespace {
 
+// The answers are shown to the user in the window, in the user's language.
+struct OpenGLProblem {
+    Q_DECLARE_TR_FUNCTIONS(OpenGLProblem)
+};
+
 // Qt explains a failed context in several lines of its own; the caller reports one.
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
@@ -28,18 +34,18 @@ QString tryContext(const QSurfaceFormat& format)
     QOpenGLContext context;
     context.setFormat(format);
     if (!context.create())
-        return QStringLiteral("no OpenGL context can be made");
+        return OpenGLProblem::tr("no OpenGL context can be made");
     QOffscreenSurface surface;
     surface.setFormat(context.format());
     surface.create();
     if (!context.makeCurrent(&surface))
-        return QStringLiteral("the OpenGL context cannot be made current");
+        return OpenGLProblem::tr("the OpenGL context cannot be made current");
 
     QString problem;
     if (context.isOpenGLES())
-        problem = QStringLiteral("OpenGL ES has no fixed-function pipeline");
+        problem = OpenGLProblem::tr("OpenGL ES has no fixed-function pipeline");
     else if (context.format().profile() == QSurfaceFormat::CoreProfile)
-        problem = QStringLiteral("the OpenGL %1.%2 core profile has no fixed-function pipeline")
+        problem = OpenGLProblem::tr("the OpenGL %1.%2 core profile has no fixed-function pipeline")
                       .arg(context.format().majorVersion())
                       .arg(context.format().minorVersion());
     else {
@@ -47,7 +53,7 @@ QString tryContext(const QSurfaceFormat& format)
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         if (glGetError() != GL_NO_ERROR)
-            problem = QStringLiteral("the OpenGL context refuses the fixed-function calls");
+            problem = OpenGLProblem::tr("the OpenGL context refuses the fixed-function calls");
     }
     context.doneCurrent();
     return problem;

@@ -91,9 +91,8 @@ void TForm1::FormCreate()
     // fixed-function calls; otherwise Panel1 says why, and the rest of the window still works.
     const QString problem = openGLProblem();
     if (!problem.isEmpty()) {
-        qWarning().noquote()
-            << QStringLiteral("glfaces: OpenGL cannot draw the scene: %1").arg(problem);
-        Panel1->setText(QStringLiteral("OpenGL cannot draw the scene here:\n%1").arg(problem));
+        qWarning().noquote() << tr("glfaces: OpenGL cannot draw the scene: %1").arg(problem);
+        Panel1->setText(tr("OpenGL cannot draw the scene here:\n%1").arg(problem));
         return;
     }
     m_DC = new GLSurface(Panel1);

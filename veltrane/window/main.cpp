@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
     startup::DisplayGuard display("veltrane");
     QApplication app(argc, argv);
     display.opened();
+    // The window's texts are written in Russian; other languages come from translations.
+    startup::installTranslations(app, QStringLiteral("veltrane"), QLocale::Russian);
 
     TForm1 form;
     Form1 = &form;

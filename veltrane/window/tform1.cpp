@@ -8,8 +8,20 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyleOptionButton>
 
 TForm1* Form1 = nullptr;
+
+int textRoom(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QPushButton*>(widget);
+    if (!button)
+        return widget->contentsRect().width();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
 
 namespace {
 
@@ -61,18 +73,19 @@ void setTimerEnabled(QTimer& timer, bool enabled)
         timer.stop();
 }
 
-// The labels' boxes were laid out for a narrower font than most Linux desktops use: rather than
-// cut the text off, narrow its letters until it fits.
-void fitTextToWidth(QLabel* label)
+// The boxes were laid out for a narrower font than most Linux desktops use, and for the Russian
+// texts: rather than cut a text off, narrow its letters until it fits the room its box leaves.
+void fitTextToWidth(QWidget* widget, const QString& text)
 {
-    QFont font = label->font();
+    const int room = textRoom(widget);
+    QFont font = widget->font();
     for (int stretch :
         { QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed, QFont::UltraCondensed }) {
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width())
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
             break;
         font.setStretch(stretch);
     }
-    label->setFont(font);
+    widget->setFont(font);
 }
 
 } // namespace
@@ -86,7 +99,9 @@ TForm1::TForm1(QWidget* parent)
     setupUi(this);
     nameForScreenReaders();
     for (QLabel* label : { Label1, Label2, Label3 })
-        fitTextToWidth(label);
+        fitTextToWidth(label, label->text());
+    for (QPushButton* button : Panel2->findChildren<QPushButton*>())
+        fitTextToWidth(button, button->text());
 
     for (const TimerSpec& entry : Timers) {
         QTimer& timer = this->*entry.timer;

@@ -49,3 +49,7 @@ private:
 
 // The one window of the program.
 extern TForm1* Form1;
+
+// How wide a text a label or a push button can show in its box: a label's contents, a button's
+// face inside its frame.
+int textRoom(const QWidget* widget);

@@ -68,7 +68,12 @@ void tst_Fallback::windowWithoutOpenGL()
 
 void tst_Fallback::programWithoutOpenGL()
 {
+    // The message as written, whatever the language of the session running the test.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LANGUAGE");
+    env.insert("LC_ALL", "C.UTF-8");
     QProcess program;
+    program.setProcessEnvironment(env);
     program.start(GLFACES_BINARY, {});
     QVERIFY(program.waitForStarted());
     QByteArray errors;

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QLayout>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+// A program takes its language from the locale it is started under, once: the locale of a run
+// is read when the process starts. So a test of the language starts its own test program again
+// under each locale it tries; that run goes through the program's start and checks what the
+// window shows, knowing from LOCALE_RUN_LANGUAGE which language to expect.
+namespace localerun {
+
+// The language that this run should show, or an empty string when this is not a run under a
+// locale.
+inline QString expectedLanguage() { return qEnvironmentVariable("LOCALE_RUN_LANGUAGE"); }
+
+// This process's environment with the locale that the variables ("LANG=en_US.UTF-8", ...)
+// give, and no other locale variable.
+inline QProcessEnvironment localeEnvironment(const QStringList& variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
+            environment.remove(name);
+    for (const QString& variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    return environment;
+}
+
+// Runs this test program under the locale that the variables give. True when every check of the
+// run passed; *output gets what it printed.
+inline bool runUnderLocale(const QStringList& variables, const QString& language, QString* output)
+{
+    QProcessEnvironment environment = localeEnvironment(variables);
+    environment.insert("LOCALE_RUN_LANGUAGE", language);
+
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), QStringList());
+    const bool finished = run.waitForFinished(120000);
+    *output = QString::fromLocal8Bit(run.readAll());
+    return finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// Starts the program itself under the locale that the variables give, and waits until the screen
+// shows what REFERENCE shows on each of its PARTS. REFERENCE is a window made here in the
+// language expected, placed where the program places its own (there is no window manager to
+// move it), and never shown.
+inline void checkProgramShows(const QString& binary, const QStringList& variables,
+    QWidget& reference, const QList<QWidget*>& parts)
+{
+    if (reference.layout())
+        reference.layout()->activate(); // as showing it would
+    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QProcess program;
+    program.setProcessEnvironment(localeEnvironment(variables));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(binary, QStringList());
+    QVERIFY(program.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished();
+    });
+
+    QStringList differing;
+    const auto shown = [&] {
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(0, reference.x(), reference.y(), reference.width(),
+                                      reference.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        differing.clear();
+        for (QWidget* part : parts) {
+            const QRect at(part->mapTo(&reference, QPoint(0, 0)), part->size());
+            if (screen.copy(at) != expected.copy(at))
+                differing.append(part->objectName());
+        }
+        return differing.isEmpty();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(shown(),
+        qPrintable(QStringLiteral("the program's window differs at %1").arg(differing.join(", "))),
+        20000);
+}
+
+// A test row's check: the run under the locale passes, expecting the language.
+inline void checkRunUnderLocale(const QStringList& variables, const QString& language)
+{
+    QString output;
+    QVERIFY2(runUnderLocale(variables, language, &output), qPrintable(output));
+}
+
+// The test program's main: RUN is the test of one run under a locale, TEST the one that starts
+// those runs.
+template <typename Run, typename Test> int exec(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (!expectedLanguage().isEmpty()) {
+        Run run;
+        return QTest::qExec(&run, argc, argv);
+    }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace localerun

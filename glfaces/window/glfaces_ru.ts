@@ -1,0 +1,40 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>OpenGLProblem</name>
+    <message>
+        <source>no OpenGL context can be made</source>
+        <translation>не удаётся создать контекст OpenGL</translation>
+    </message>
+    <message>
+        <source>the OpenGL context cannot be made current</source>
+        <translation>контекст OpenGL не удаётся сделать текущим</translation>
+    </message>
+    <message>
+        <source>OpenGL ES has no fixed-function pipeline</source>
+        <translation>в OpenGL ES нет фиксированного конвейера</translation>
+    </message>
+    <message>
+        <source>the OpenGL %1.%2 core profile has no fixed-function pipeline</source>
+        <translation>в базовом профиле OpenGL %1.%2 нет фиксированного конвейера</translation>
+    </message>
+    <message>
+        <source>the OpenGL context refuses the fixed-function calls</source>
+        <translation>контекст OpenGL отвергает вызовы фиксированного конвейера</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>glfaces: OpenGL cannot draw the scene: %1</source>
+        <translation>glfaces: OpenGL не может нарисовать сцену: %1</translation>
+    </message>
+    <message>
+        <source>OpenGL cannot draw the scene here:
+%1</source>
+        <translation>OpenGL не может нарисовать здесь сцену:
+%1</translation>
+    </message>
+</context>
+</TS>

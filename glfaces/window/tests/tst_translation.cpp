@@ -1,0 +1,188 @@
+#include "localerun.h"
+#include "pixelformat.h"
+#include "startup.h"
+#include "tform1.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+// What the program logs when it finds no OpenGL.
+const struct {
+    const char* english;
+    const char* russian;
+} NoContext = {
+    "glfaces: OpenGL cannot draw the scene: no OpenGL context can be made",
+    "glfaces: OpenGL не может нарисовать сцену: не удаётся создать контекст OpenGL",
+};
+
+} // namespace
+
+// One run under a locale: the program's start (its translators, then its window), and what the
+// window shows. The run has no OpenGL, so that the drawing area shows the program's own message
+// in place of the scene; the scroll bars' menus are Qt's own texts.
+class tst_WindowLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ownTexts();
+    void scrollBarMenu_data();
+    void scrollBarMenu();
+
+private:
+    bool inRussian() const { return localerun::expectedLanguage() == "ru"; }
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_WindowLanguage::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QVERIFY(localerun::expectedLanguage() == "ru" || localerun::expectedLanguage() == "en");
+    // As the program's entry does it: the translators, then the window.
+    const QLocale chosen
+        = startup::installTranslations(*qApp, QStringLiteral("glfaces"), QLocale::English);
+    qInfo() << "locale" << QLocale::system().uiLanguages() << "chose" << chosen.name();
+    QTest::ignoreMessage(QtWarningMsg, inRussian() ? NoContext.russian : NoContext.english);
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void tst_WindowLanguage::cleanupTestCase() { m_form.reset(); }
+
+void tst_WindowLanguage::ownTexts()
+{
+    QCOMPARE(m_form->windowTitle(), "Form1"); // a name, the same in every language
+    QCOMPARE(m_form->Panel1->text(),
+        inRussian() ? "OpenGL не может нарисовать здесь сцену:\nне удаётся создать контекст OpenGL"
+                    : "OpenGL cannot draw the scene here:\nno OpenGL context can be made");
+}
+
+void tst_WindowLanguage::scrollBarMenu_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("english");
+    QTest::addColumn<QStringList>("russian");
+
+    QTest::newRow("vertical") << 1
+                              << QStringList { "Scroll here", "Top", "Bottom", "Page up",
+                                     "Page down", "Scroll up", "Scroll down" }
+                              << QStringList { "Прокрутить сюда", "Вверх", "Вниз",
+                                     "На страницу вверх", "На страницу вниз", "Прокрутить вверх",
+                                     "Прокрутить вниз" };
+    QTest::newRow("horizontal") << 2
+                                << QStringList { "Scroll here", "Left edge", "Right edge",
+                                       "Page left", "Page right", "Scroll left", "Scroll right" }
+                                << QStringList { "Прокрутить сюда", "К левой границе",
+                                       "К правой границе", "На страницу влево",
+                                       "На страницу вправо", "Прокрутить влево",
+                                       "Прокрутить вправо" };
+}
+
+// The menu a right click on a scroll bar opens speaks the run's language.
+void tst_WindowLanguage::scrollBarMenu()
+{
+    QFETCH(int, number);
+    QFETCH(QStringList, english);
+    QFETCH(QStringList, russian);
+    QScrollBar* bar = number == 1 ? m_form->ScrollBar1 : m_form->ScrollBar2;
+
+    // The menu runs a loop of its own: read it from there, then close it.
+    QStringList entries;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries.append(action->text());
+        menu->close();
+    });
+    const QPoint at = bar->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &event);
+    QCOMPARE(entries, inRussian() ? russian : english);
+    QCOMPARE(bar->value(), 0); // closing the menu chose nothing
+}
+
+// Starts the test program again under each locale; see tst_WindowLanguage.
+class tst_Translation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void underLocale_data();
+    void underLocale();
+    void program_data();
+    void program();
+};
+
+void tst_Translation::underLocale_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("language"); // the one the window shows
+
+    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << "en";
+    QTest::newRow("LANGUAGE=en, ru_RU")
+        << QStringList { "LANGUAGE=en", "LANG=ru_RU.UTF-8" } << "en";
+    QTest::newRow("C") << QStringList { "LANG=C" } << "en";
+    QTest::newRow("POSIX") << QStringList { "LC_ALL=POSIX" } << "en";
+    QTest::newRow("de_DE, no translation") << QStringList { "LANG=de_DE.UTF-8" } << "en";
+    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << "ru";
+    QTest::newRow("LANGUAGE=ru, en_US")
+        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << "ru";
+    QTest::newRow("LC_MESSAGES=ru_RU")
+        << QStringList { "LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8" } << "ru";
+    QTest::newRow("LANGUAGE=de:ru") << QStringList { "LANGUAGE=de:ru", "LANG=de_DE.UTF-8" } << "ru";
+}
+
+void tst_Translation::underLocale()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, language);
+    localerun::checkRunUnderLocale(locale, language);
+}
+
+void tst_Translation::program_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("translation"); // none: the texts as written
+    QTest::addColumn<QString>("warning"); // what the window made here says
+
+    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << QString() << NoContext.english;
+    QTest::newRow("LANGUAGE=ru, en_US") << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" }
+                                        << ":/i18n/glfaces_ru.qm" << NoContext.russian;
+}
+
+// The program itself puts its window in the locale's language: its drawing area on the screen
+// is that of a window made here with the translation.
+void tst_Translation::program()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, translation);
+    QFETCH(QString, warning);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    TForm1 reference;
+    QCoreApplication::removeTranslator(&translator);
+    localerun::checkProgramShows(GLFACES_BINARY, locale, reference, { reference.Panel1 });
+}
+
+int main(int argc, char* argv[])
+{
+    // The xcb platform without its GL integration, as a display without GLX looks.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    SetupPixelFormat();
+    return localerun::exec<tst_WindowLanguage, tst_Translation>(argc, argv);
+}
+
+#include "tst_translation.moc"

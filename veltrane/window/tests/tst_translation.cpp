@@ -1,0 +1,159 @@
+#include "localerun.h"
+#include "startup.h"
+#include "tform1.h"
+
+#include <QTest>
+#include <QTranslator>
+
+// One run under a locale: the program's start (its translators, then its window), and what the
+// window shows.
+class tst_WindowLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void texts_data();
+    void texts();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_WindowLanguage::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+    // As the program's entry does it: the translators, then the window.
+    const QLocale chosen
+        = startup::installTranslations(*qApp, QStringLiteral("veltrane"), QLocale::Russian);
+    qInfo() << "locale" << QLocale::system().uiLanguages() << "chose" << chosen.name();
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void tst_WindowLanguage::cleanupTestCase() { m_form.reset(); }
+
+void tst_WindowLanguage::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("Label1") << "Label1" << QRect(13, 16, 82, 13) << u"Смещение по \u0425:"_qs
+                            << "Turn about X:";
+    QTest::newRow("Label2") << "Label2" << QRect(13, 42, 82, 13) << u"Смещение по Y:"_qs
+                            << "Turn about Y:";
+    QTest::newRow("Label3") << "Label3" << QRect(13, 68, 82, 13) << u"Смещение по Z:"_qs
+                            << "Turn about Z:";
+    QTest::newRow("Button6") << "Button6" << QRect(104, 11, 66, 21) << "- X"
+                             << "- X";
+    QTest::newRow("Button4") << "Button4" << QRect(182, 64, 66, 21) << "+ Z"
+                             << "+ Z";
+    QTest::newRow("Button8") << "Button8" << QRect(286, 16, 189, 21) << "Random"
+                             << "Random";
+    QTest::newRow("Button1") << "Button1" << QRect(286, 49, 189, 31) << u"Исходное положение"_qs
+                             << "Initial position";
+}
+
+// Each text is the one of the run's language, in the box laid out for it, and whole.
+void tst_WindowLanguage::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, box);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+    const QString language = localerun::expectedLanguage();
+    QVERIFY(language == "ru" || language == "en");
+    const QString expected = language == "ru" ? russian : english;
+
+    QCOMPARE(m_form->windowTitle(), "Veltrane");
+    auto* widget = m_form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), box);
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        text = label->text();
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        text = button->text();
+    QCOMPARE(text, expected);
+    const int advance = QFontMetrics(widget->font()).horizontalAdvance(text);
+    QVERIFY2(advance <= textRoom(widget),
+        qPrintable(QStringLiteral("%1 px of text in %2 px").arg(advance).arg(textRoom(widget))));
+}
+
+// Starts the test program again under each locale; see tst_WindowLanguage.
+class tst_Translation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void underLocale_data();
+    void underLocale();
+    void program_data();
+    void program();
+};
+
+void tst_Translation::underLocale_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("language"); // the one the window shows
+
+    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << "en";
+    QTest::newRow("en_GB") << QStringList { "LANG=en_GB.UTF-8" } << "en";
+    QTest::newRow("LANGUAGE=en, ru_RU")
+        << QStringList { "LANGUAGE=en", "LANG=ru_RU.UTF-8" } << "en";
+    QTest::newRow("LC_ALL=en_US") << QStringList { "LC_ALL=en_US.UTF-8", "LANG=ru_RU.UTF-8" }
+                                  << "en";
+    QTest::newRow("LANGUAGE=de:en") << QStringList { "LANGUAGE=de:en", "LANG=de_DE.UTF-8" } << "en";
+    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << "ru";
+    QTest::newRow("LANGUAGE=ru, en_US")
+        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << "ru";
+    QTest::newRow("LANGUAGE=ru:en") << QStringList { "LANGUAGE=ru:en" } << "ru";
+    QTest::newRow("C") << QStringList { "LANG=C" } << "ru";
+    QTest::newRow("POSIX") << QStringList { "LC_ALL=POSIX" } << "ru";
+    QTest::newRow("none set") << QStringList() << "ru";
+    QTest::newRow("de_DE, no translation") << QStringList { "LANG=de_DE.UTF-8" } << "ru";
+}
+
+void tst_Translation::underLocale()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, language);
+    localerun::checkRunUnderLocale(locale, language);
+}
+
+void tst_Translation::program_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("translation"); // none: the texts as written
+
+    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << ":/i18n/veltrane_en.qm";
+    QTest::newRow("LANGUAGE=ru, en_US")
+        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << QString();
+}
+
+// The program itself puts its window in the locale's language: the labels and buttons on the
+// screen are those of a window made here with the translation.
+void tst_Translation::program()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, translation);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    TForm1 reference;
+    QCoreApplication::removeTranslator(&translator);
+    // Not "Random": the same in either language, and the program's window may give it the focus.
+    localerun::checkProgramShows(VELTRANE_BINARY, locale, reference,
+        { reference.Label1, reference.Label2, reference.Label3, reference.Button1 });
+}
+
+int main(int argc, char* argv[])
+{
+    return localerun::exec<tst_WindowLanguage, tst_Translation>(argc, argv);
+}
+
+#include "tst_translation.moc"
