@@ -36,5 +36,25 @@
         <translation>OpenGL не может нарисовать здесь сцену:
 %1</translation>
     </message>
+    <message>
+        <source>Turn about the vertical axis</source>
+        <translation>Поворот вокруг вертикальной оси</translation>
+    </message>
+    <message>
+        <source>Turn about the horizontal axis</source>
+        <translation>Поворот вокруг горизонтальной оси</translation>
+    </message>
+    <message>
+        <source>Angle in degrees, from %1 to %2</source>
+        <translation>Угол в градусах, от %1 до %2</translation>
+    </message>
+    <message>
+        <source>Cube faces</source>
+        <translation>Грани куба</translation>
+    </message>
+    <message>
+        <source>The front, left and top faces of a cube, orange, pink and yellow, lit by one light; turned %1° about the vertical axis and %2° about the horizontal axis.</source>
+        <translation>Передняя, левая и верхняя грани куба, оранжевая, розовая и жёлтая, освещённые одним источником света; повёрнуты на %1° вокруг вертикальной оси и на %2° вокруг горизонтальной.</translation>
+    </message>
 </context>
 </TS>

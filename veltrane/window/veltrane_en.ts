@@ -27,5 +27,37 @@
         <source>Исходное положение</source>
         <translation>Initial position</translation>
     </message>
+    <message>
+        <source>Поворот вокруг %1, отрицательный</source>
+        <translation>Turn about %1, negative</translation>
+    </message>
+    <message>
+        <source>Поворот вокруг %1, положительный</source>
+        <translation>Turn about %1, positive</translation>
+    </message>
+    <message>
+        <source>Фигура из блоков</source>
+        <translation>Box figure</translation>
+    </message>
+    <message>
+        <source>Случайное движение: направление выбирается.</source>
+        <translation>Random motion: choosing a direction.</translation>
+    </message>
+    <message>
+        <source>Случайное движение выключено.</source>
+        <translation>Random motion is off.</translation>
+    </message>
+    <message>
+        <source>Случайное движение: поворот вокруг %1, положительный.</source>
+        <translation>Random motion: turning about %1, positive.</translation>
+    </message>
+    <message>
+        <source>Случайное движение: поворот вокруг %1, отрицательный.</source>
+        <translation>Random motion: turning about %1, negative.</translation>
+    </message>
+    <message>
+        <source>Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне.</source>
+        <translation>A figure of seven boxes and two antennae, white outlines on teal.</translation>
+    </message>
 </context>
 </TS>
