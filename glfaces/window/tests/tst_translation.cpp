@@ -3,6 +3,7 @@
 #include "startup.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
@@ -32,6 +33,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void ownTexts();
+    void screenReaderTexts();
     void scrollBarMenu_data();
     void scrollBarMenu();
 
@@ -62,6 +64,19 @@ void tst_WindowLanguage::ownTexts()
     QCOMPARE(m_form->Panel1->text(),
         inRussian() ? "OpenGL не может нарисовать здесь сцену:\nне удаётся создать контекст OpenGL"
                     : "OpenGL cannot draw the scene here:\nno OpenGL context can be made");
+}
+
+// What a screen reader says of the scroll bars is in the run's language too.
+void tst_WindowLanguage::screenReaderTexts()
+{
+    const auto name = [](QWidget* widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(m_form->ScrollBar1),
+        inRussian() ? "Поворот вокруг вертикальной оси" : "Turn about the vertical axis");
+    QCOMPARE(name(m_form->ScrollBar2),
+        inRussian() ? "Поворот вокруг горизонтальной оси" : "Turn about the horizontal axis");
 }
 
 void tst_WindowLanguage::scrollBarMenu_data()

@@ -2,6 +2,7 @@
 #include "startup.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QTranslator>
 
@@ -15,6 +16,8 @@ private slots:
     void cleanupTestCase();
     void texts_data();
     void texts();
+    void screenReaderTexts_data();
+    void screenReaderTexts();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -81,6 +84,33 @@ void tst_WindowLanguage::texts()
     const int advance = QFontMetrics(widget->font()).horizontalAdvance(text);
     QVERIFY2(advance <= textRoom(widget),
         qPrintable(QStringLiteral("%1 px of text in %2 px").arg(advance).arg(textRoom(widget))));
+}
+
+void tst_WindowLanguage::screenReaderTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("Button6") << "Button6" << u"Поворот вокруг X, отрицательный"_qs
+                             << "Turn about X, negative";
+    QTest::newRow("Button4") << "Button4" << u"Поворот вокруг Z, положительный"_qs
+                             << "Turn about Z, positive";
+    QTest::newRow("Image1") << "Image1" << u"Фигура из блоков"_qs << "Box figure";
+}
+
+// What a screen reader says of a control is in the run's language too.
+void tst_WindowLanguage::screenReaderTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+    auto* widget = m_form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name),
+        localerun::expectedLanguage() == "ru" ? russian : english);
 }
 
 // Starts the test program again under each locale; see tst_WindowLanguage.
