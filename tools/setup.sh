@@ -24,6 +24,9 @@ packages=(
     # the desktop: Wayland platform plugin and a headless compositor, the menu-entry and
     # metainfo validators, dpkg-shlibdeps for the .deb
     qt6-wayland weston desktop-file-utils appstream dpkg-dev
+    # the release checks: CPack's DEB generator runs file, hardening-check comes with
+    # devscripts, lintian reads the .deb, groff lints the manual pages, reuse the licences
+    file devscripts lintian groff-base reuse
 )
 
 install_missing() {
