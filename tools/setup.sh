@@ -25,8 +25,9 @@ packages=(
     # metainfo validators, dpkg-shlibdeps for the .deb
     qt6-wayland weston desktop-file-utils appstream dpkg-dev
     # the release checks: CPack's DEB generator runs file, hardening-check comes with
-    # devscripts, lintian reads the .deb, groff lints the manual pages, reuse the licences
-    file devscripts lintian groff-base reuse
+    # devscripts, lintian reads the .deb, groff lints the manual pages, reuse the licences (and
+    # asks git which files it ignores)
+    file devscripts lintian groff-base reuse git
 )
 
 install_missing() {
