@@ -33,6 +33,10 @@ packages=(
     # the Atspi typelib), and xdotool to play the window manager's focus and the user's click
     dbus-daemon dbus-session-bus-common dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     xdotool
+    # the release checks: CPack's DEB generator runs file, hardening-check comes with
+    # devscripts, lintian reads the .deb, groff lints the manual pages, reuse the licences (and
+    # asks git which files it ignores)
+    file devscripts lintian groff-base reuse git
 )
 
 install_missing() {
