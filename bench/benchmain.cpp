@@ -38,7 +38,10 @@ void beforeExit(std::function<void()> cleanUp) { g_cleanUps.push_back(std::move(
 void settle(int milliseconds)
 {
     QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QTimer timer; // not QTimer::singleShot, which clang-analyzer takes for a leak (.clang-tidy)
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(milliseconds);
     loop.exec();
 }
 

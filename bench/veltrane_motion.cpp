@@ -70,8 +70,12 @@ void measure(benchmark::State& state, const QList<QPushButton*>& stepButtons)
     double wall = 0;
     for ([[maybe_unused]] auto _ : state) {
         QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(qRound64(g_seconds * 1000)), Qt::PreciseTimer,
-            &loop, &QEventLoop::quit);
+        // A timer object: QTimer::singleShot clang-analyzer takes for a leak (.clang-tidy).
+        QTimer stretch;
+        stretch.setSingleShot(true);
+        stretch.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&stretch, &QTimer::timeout, &loop, &QEventLoop::quit);
+        stretch.start(std::chrono::milliseconds(qRound64(g_seconds * 1000)));
         const auto start = std::chrono::steady_clock::now();
         const CpuTimes before = cpuTimes();
         loop.exec();
