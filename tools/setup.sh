@@ -4,9 +4,12 @@
 #
 #   tools/setup.sh run [veltrane|glfaces]   build and start a viewer (veltrane by default)
 #   tools/setup.sh test                     build and run every test (offscreen and Xvfb), then
-#                                           again in the sanitizer build (build-asan)
+#                                           again in the sanitizer build (build-asan) and in
+#                                           a clang build (build-clang)
 #   tools/setup.sh bench                    build in Release and run the benchmarks
 #   tools/setup.sh deps                     only install the packages
+#   tools/setup.sh build-clang              only the clang build, warnings as errors (test
+#                                           runs it in the background)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,6 +17,8 @@ packages=(
     # build
     cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     libbenchmark-dev clang-format
+    # the second compiler, and the static analysis of the clang_tidy test
+    clang clang-tidy
     # run: the platform plugins, fonts with Cyrillic letters (and a condensed face for labels
     # laid out for a narrow font), Mesa's software OpenGL
     qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri
@@ -44,7 +49,10 @@ install_missing() {
 build() { # build DIR TYPE [extra cmake args]
     local dir=$1 type=$2
     shift 2
-    [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
+    # Configured once; again only to apply the extra arguments to a folder made before them.
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+        cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
+    fi
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
@@ -75,12 +83,23 @@ run)
     ;;
 test)
     install_missing
-    build "$root/build" RelWithDebInfo
     runtime_dir
+    # The clang build goes on beside the others, at a lower priority, with every warning an
+    # error; its output goes to its own log, shown if it fails. Its own process group lets an
+    # early failure of the rest stop it.
+    mkdir -p "$root/build-clang"
+    clang_log=$root/build-clang/setup-build.log
+    set -m
+    CC=clang CXX=clang++ nice -n 10 "${BASH_SOURCE[0]}" build-clang >"$clang_log" 2>&1 &
+    clang_job=$!
+    set +m
+    trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT
+
+    build "$root/build" RelWithDebInfo
     ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
     # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
-    build "$root/build-asan" RelWithDebInfo -DSANITIZE=ON
+    build "$root/build-asan" RelWithDebInfo -DSANITIZE=ON -DCLANG_TIDY_TEST=OFF
     # Mesa unloads its driver when the last GL context goes, before LeakSanitizer looks at the
     # heap at exit, so the driver's blocks would show from an unknown module that no suppression
     # can name. Preloaded, the driver stays mapped to the end and what it still holds stays
@@ -93,6 +112,21 @@ test)
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         LSAN_OPTIONS=suppressions="$root/tools/lsan.supp":print_suppressions=0 \
         ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
+
+    # The same suite again as clang builds it. Its tests run after the others rather than beside
+    # the sanitizer suite: together they took 8 to 11 s less, but the timed waits of the motion
+    # and storm tests then share the cores with two suites (the storms took half as long again).
+    if ! wait "$clang_job"; then
+        trap - EXIT
+        cat "$clang_log"
+        echo "setup: the clang build failed (log above, in $clang_log)" >&2
+        exit 1
+    fi
+    trap - EXIT
+    ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$(nproc)"
+    ;;
+build-clang)
+    build "$root/build-clang" RelWithDebInfo -DWARNINGS_AS_ERRORS=ON -DCLANG_TIDY_TEST=OFF
     ;;
 bench)
     install_missing
@@ -101,7 +135,7 @@ bench)
     "$root/bench/run.sh" "$root/build-release"
     ;;
 *)
-    echo "usage: tools/setup.sh run [veltrane|glfaces] | test | bench | deps" >&2
+    echo "usage: tools/setup.sh run [veltrane|glfaces] | test | bench | deps | build-clang" >&2
     exit 2
     ;;
 esac
