@@ -25,6 +25,9 @@ int runWithApplication(int argc, char* argv[], void (*beforeApplication)())
         return 1;
     const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Last in, first out. std::views::reverse, which the check would have here, does not compile
+    // with clang 14 over the libstdc++ of g++ 12.
+    // NOLINTNEXTLINE(modernize-loop-convert): no reverse view with this clang and library
     for (auto it = g_cleanUps.rbegin(); it != g_cleanUps.rend(); ++it)
         (*it)();
     return ran > 0 && !g_failed ? 0 : 1;
@@ -35,7 +38,10 @@ void beforeExit(std::function<void()> cleanUp) { g_cleanUps.push_back(std::move(
 void settle(int milliseconds)
 {
     QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QTimer timer; // not QTimer::singleShot, which clang-analyzer takes for a leak (.clang-tidy)
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(milliseconds);
     loop.exec();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -19,15 +18,20 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, [] {
-                timespec now {};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
+            // Handled when the event loop comes round again, as QTimer::singleShot(0, ...) would
+            // be; that one clang-analyzer takes for a leak (.clang-tidy).
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         }
         return false;
+    }
+
+    void customEvent(QEvent*) override
+    {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::quit();
     }
 };
 

@@ -36,7 +36,7 @@ TForm1& shownViewer(benchmark::State& state)
         return form;
     bench::require(state, form.DC()->size() == startSize, "the surface has its start size");
     form.DC()->makeCurrent();
-    const auto renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* const renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     bench::require(state, renderer && std::strstr(renderer, "llvmpipe"), "Mesa's llvmpipe draws");
     return form;
 }
@@ -56,7 +56,7 @@ void GLFrame(benchmark::State& state)
     TForm1& form = shownViewer(state);
     if (!form.DC() || !form.DC()->isValid())
         return;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         form.FormResize(); // makes the context current, ResetCamera, schedules a repaint
         form.FormPaint(); // PaintScene with the bars' positions
         glFinish();
@@ -70,7 +70,7 @@ void ClearFrame(benchmark::State& state)
     TForm1& form = shownViewer(state);
     if (!form.DC() || !form.DC()->isValid())
         return;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         form.DC()->makeCurrent();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glFinish();
@@ -87,7 +87,7 @@ void ScrollDrag(benchmark::State& state)
     int changes = 0, paints = 0;
     const auto counting
         = QObject::connect(form.ScrollBar1, &QScrollBar::valueChanged, [&] { ++changes; });
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         form.ScrollBar1->setValue(-180);
         bench::settle(100);
         changes = 0;

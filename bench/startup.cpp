@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 struct Start {
@@ -48,6 +46,7 @@ Start startOnce(const std::vector<std::string>& command)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
@@ -82,7 +81,7 @@ void Startup(benchmark::State& state, std::vector<std::string> command)
 {
     startOnce(command); // the first start fills the system's caches; it is not counted
     double peakKib = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Start start = startOnce(command);
         if (!start.ok) {
             std::fprintf(stderr, "%s did not paint its first frame and quit cleanly\n",

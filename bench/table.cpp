@@ -38,7 +38,7 @@ bool load(const QString& path)
         return false;
     }
     const QJsonArray benchmarks = QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray();
-    for (const QJsonValue& value : benchmarks) {
+    for (const auto& value : benchmarks) {
         const QJsonObject run = value.toObject();
         if (run["run_type"].toString() != "iteration" || run.contains("error_occurred"))
             continue;

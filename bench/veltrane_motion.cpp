@@ -35,7 +35,8 @@ struct CpuTimes {
 
 CpuTimes cpuTimes()
 {
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    const auto seconds
+        = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     rusage process {}, thread {};
     getrusage(RUSAGE_SELF, &process); // every thread of the process
     getrusage(RUSAGE_THREAD, &thread); // the user-interface thread alone
@@ -58,7 +59,7 @@ bool moving(TForm1& form)
 void measure(benchmark::State& state, const QList<QPushButton*>& stepButtons)
 {
     int steps = 0, wakeUps = 0;
-    const auto dispatcher = QAbstractEventDispatcher::instance();
+    auto* const dispatcher = QAbstractEventDispatcher::instance();
     QList<QMetaObject::Connection> counting;
     counting.append(
         QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++wakeUps; }));
@@ -67,10 +68,14 @@ void measure(benchmark::State& state, const QList<QPushButton*>& stepButtons)
 
     CpuTimes cpu;
     double wall = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(qRound64(g_seconds * 1000)), Qt::PreciseTimer,
-            &loop, &QEventLoop::quit);
+        // A timer object: QTimer::singleShot clang-analyzer takes for a leak (.clang-tidy).
+        QTimer stretch;
+        stretch.setSingleShot(true);
+        stretch.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&stretch, &QTimer::timeout, &loop, &QEventLoop::quit);
+        stretch.start(std::chrono::milliseconds(qRound64(g_seconds * 1000)));
         const auto start = std::chrono::steady_clock::now();
         const CpuTimes before = cpuTimes();
         loop.exec();
@@ -88,7 +93,7 @@ void measure(benchmark::State& state, const QList<QPushButton*>& stepButtons)
     state.counters["system_share"] = cpu.system / wall;
     state.counters["ui_thread_share"] = cpu.mainThread / wall;
     state.counters["steps_per_s"] = steps / wall;
-    state.counters["page_faults_per_s"] = cpu.faults / wall;
+    state.counters["page_faults_per_s"] = double(cpu.faults) / wall;
     state.counters["wakeups_per_s"] = wakeUps / wall;
 }
 

@@ -33,13 +33,14 @@ protected:
     }
 
 private:
+    Q_DISABLE_COPY_MOVE(PaintCounter)
     QWidget* m_widget;
 };
 
 void RotationCommand(benchmark::State& state)
 {
     TForm1& form = shownViewer(state);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         form.Button2->click();
     QCoreApplication::processEvents();
 }
@@ -54,7 +55,7 @@ void ScreenUpdate(benchmark::State& state)
         form.Image1->repaint();
         bench::require(state, painted.count == 1, "repaint() paints the drawing area at once");
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         form.Button2->click();
         form.Image1->repaint();
     }
@@ -65,7 +66,7 @@ BENCHMARK(ScreenUpdate);
 void RotationFloor(benchmark::State& state)
 {
     FigureFloor floor;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         floor.paintNextPose();
 }
 BENCHMARK(RotationFloor);

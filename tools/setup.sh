@@ -4,9 +4,12 @@
 #
 #   tools/setup.sh run [veltrane|glfaces]   build and start a viewer (veltrane by default)
 #   tools/setup.sh test                     build and run every test (offscreen and Xvfb), then
-#                                           again in the sanitizer build (build-asan)
+#                                           again in the sanitizer build (build-asan) and in
+#                                           a clang build (build-clang)
 #   tools/setup.sh bench                    build in Release and run the benchmarks
 #   tools/setup.sh deps                     only install the packages
+#   tools/setup.sh build-clang              only the clang build, warnings as errors (test
+#                                           runs it in the background)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,6 +19,8 @@ packages=(
     libbenchmark-dev clang-format
     # translations: Qt6LinguistTools for CMake (qt_add_translations), lupdate and lrelease
     qt6-tools-dev qt6-l10n-tools
+    # the second compiler, and the static analysis of the clang_tidy test
+    clang clang-tidy
     # run: the platform plugins, fonts with Cyrillic letters (and a condensed face for labels
     # laid out for a narrow font), Mesa's software OpenGL
     qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri
@@ -57,7 +62,10 @@ install_missing() {
 build() { # build DIR TYPE [extra cmake args]
     local dir=$1 type=$2
     shift 2
-    [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
+    # Configured once; again only to apply the extra arguments to a folder made before them.
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+        cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
+    fi
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
@@ -88,12 +96,23 @@ run)
     ;;
 test)
     install_missing
-    build "$root/build" RelWithDebInfo
     runtime_dir
+    # The clang build goes on beside the others, at a lower priority, with every warning an
+    # error; its output goes to its own log, shown if it fails. Its own process group lets an
+    # early failure of the rest stop it.
+    mkdir -p "$root/build-clang"
+    clang_log=$root/build-clang/setup-build.log
+    set -m
+    CC=clang CXX=clang++ nice -n 10 "${BASH_SOURCE[0]}" build-clang >"$clang_log" 2>&1 &
+    clang_job=$!
+    set +m
+    trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT
+
+    build "$root/build" RelWithDebInfo
     ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
     # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
-    build "$root/build-asan" RelWithDebInfo -DSANITIZE=ON
+    build "$root/build-asan" RelWithDebInfo -DSANITIZE=ON -DCLANG_TIDY_TEST=OFF
     # Mesa unloads its driver when the last GL context goes, before LeakSanitizer looks at the
     # heap at exit, so the driver's blocks would show from an unknown module that no suppression
     # can name. Preloaded, the driver stays mapped to the end and what it still holds stays
@@ -106,6 +125,21 @@ test)
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         LSAN_OPTIONS=suppressions="$root/tools/lsan.supp":print_suppressions=0 \
         ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
+
+    # The same suite again as clang builds it. Its tests run after the others rather than beside
+    # the sanitizer suite: together they took 8 to 11 s less, but the timed waits of the motion
+    # and storm tests then share the cores with two suites (the storms took half as long again).
+    if ! wait "$clang_job"; then
+        trap - EXIT
+        cat "$clang_log"
+        echo "setup: the clang build failed (log above, in $clang_log)" >&2
+        exit 1
+    fi
+    trap - EXIT
+    ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$(nproc)"
+    ;;
+build-clang)
+    build "$root/build-clang" RelWithDebInfo -DWARNINGS_AS_ERRORS=ON -DCLANG_TIDY_TEST=OFF
     ;;
 bench)
     install_missing
@@ -114,7 +148,7 @@ bench)
     "$root/bench/run.sh" "$root/build-release"
     ;;
 *)
-    echo "usage: tools/setup.sh run [veltrane|glfaces] | test | bench | deps" >&2
+    echo "usage: tools/setup.sh run [veltrane|glfaces] | test | bench | deps | build-clang" >&2
     exit 2
     ;;
 esac

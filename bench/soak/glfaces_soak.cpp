@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
             last = changes;
         }
     }
-    const double seconds = clock.elapsed() / 1000.0;
+    const double seconds = double(clock.elapsed()) / 1000.0;
     QCoreApplication::processEvents();
     const long endKiB = soak::residentKiB();
 

@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
             last = done;
         }
     }
-    const double seconds = clock.elapsed() / 1000.0;
+    const double seconds = double(clock.elapsed()) / 1000.0;
     click(form.Button1); // reset: the timers stop
     QCoreApplication::processEvents();
     const long endKiB = soak::residentKiB();

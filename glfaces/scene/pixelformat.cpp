@@ -64,7 +64,7 @@ QString tryContext(const QSurfaceFormat& format)
 QString openGLProblem(const QSurfaceFormat& format)
 {
     const QtMessageHandler previous = qInstallMessageHandler(quiet);
-    const QString problem = tryContext(format);
+    QString problem = tryContext(format);
     qInstallMessageHandler(previous);
     return problem;
 }

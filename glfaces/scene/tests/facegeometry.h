@@ -18,7 +18,7 @@
 namespace facegeometry {
 
 struct Face {
-    const char* name;
+    const char* name = nullptr;
     QVector3D centre;
     QVector3D normal;
     QVector3D across; // half-edges from the centre: the face spans centre ± across ± up
@@ -67,7 +67,7 @@ inline QPointF project(QVector3D model, QSize size, const QMatrix4x4& mv)
 {
     const QVector3D e = mv.map(model);
     const float x = 3 * e.x() / -e.z(), y = 3 * e.y() / -e.z();
-    return { (x + 1) / 2 * size.width(), (1 - y) / 2 * size.height() };
+    return { (x + 1) / 2 * float(size.width()), (1 - y) / 2 * float(size.height()) };
 }
 
 struct Hit {

@@ -260,7 +260,7 @@ void tst_Storm::storm()
     QVERIFY(m_paints > 0);
     qInfo("storm: %d events in %.1f s: %d scroll changes, %d paints, %d pictures checked, %d "
           "context menus; the window from %d x %d to %d x %d",
-        m_settings.events, clock.elapsed() / 1000.0, changes, m_paints, m_pictures, m_menus,
+        m_settings.events, double(clock.elapsed()) / 1000.0, changes, m_paints, m_pictures, m_menus,
         m_smallest.width(), m_smallest.height(), m_largest.width(), m_largest.height());
     m_form.reset();
 }

@@ -24,15 +24,16 @@ int main(int argc, char* argv[])
     if (!form.DC())
         return 1;
 
-    // Read the display once the first frame has had time to reach it.
-    QObject::connect(
-        form.DC(), &GLSurface::frameSwapped, &app,
-        [&] {
-            QTimer::singleShot(500, &app, [&] {
-                const QPixmap shot = form.screen()->grabWindow(form.winId());
-                app.exit(shot.save(app.arguments().at(1)) ? 0 : 1);
-            });
-        },
+    // Read the display once the first frame has had time to reach it. (A timer object, not
+    // QTimer::singleShot, which clang-analyzer takes for a leak: see .clang-tidy.)
+    QTimer settle;
+    settle.setSingleShot(true);
+    settle.setInterval(500);
+    QObject::connect(&settle, &QTimer::timeout, &app, [&] {
+        const QPixmap shot = form.screen()->grabWindow(form.winId());
+        app.exit(shot.save(app.arguments().at(1)) ? 0 : 1);
+    });
+    QObject::connect(form.DC(), &GLSurface::frameSwapped, &settle, qOverload<>(&QTimer::start),
         Qt::SingleShotConnection);
     return app.exec();
 }

@@ -31,7 +31,7 @@ struct Snapshot {
 
 Snapshot snapshot()
 {
-    Snapshot s;
+    Snapshot s {};
     std::copy(std::begin(VertexX), std::end(VertexX), s.x);
     std::copy(std::begin(VertexY), std::end(VertexY), s.y);
     std::copy(std::begin(VertexZ), std::end(VertexZ), s.z);

@@ -11,6 +11,7 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -87,7 +88,9 @@ public:
     void click(xcb_window_t window, QPoint at)
     {
         auto* origin = xcb_translate_coordinates_reply(m_connection,
-            xcb_translate_coordinates(m_connection, window, m_root, at.x(), at.y()), nullptr);
+            xcb_translate_coordinates(
+                m_connection, window, m_root, std::int16_t(at.x()), std::int16_t(at.y())),
+            nullptr);
         if (!origin)
             return;
         xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
@@ -103,8 +106,8 @@ public:
     QByteArray pixels(xcb_window_t window, QRect area)
     {
         auto* image = xcb_get_image_reply(m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, area.x(), area.y(),
-                area.width(), area.height(), ~0u),
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(area.x()),
+                std::int16_t(area.y()), area.width(), area.height(), ~0u),
             nullptr);
         QByteArray bytes;
         if (image)

@@ -238,7 +238,7 @@ void tst_Motion::resetDuringMotion()
     click(m_form->Button1);
     QCOMPARE(stateOf(*m_form), "off");
     QCOMPARE(m_form->Image1->canvas(), initial);
-    const int stepsAtReset = steps.count();
+    const qsizetype stepsAtReset = steps.count();
     QTest::qWait(300); // long enough for six motion ticks, were any timer still running
     QCOMPARE(steps.count(), stepsAtReset);
     QCOMPARE(m_form->Image1->canvas(), initial);

@@ -247,7 +247,7 @@ void tst_Storm::storm()
     qInfo("storm: %d events in %.1f s: %d rotation steps (%d of them by the motion "
           "timers), %d resets, %d chooser ticks; largest relative drift in a vertex's distance "
           "%.3g",
-        m_settings.events, clock.elapsed() / 1000.0, steps, motionTicks, resets, choices,
+        m_settings.events, double(clock.elapsed()) / 1000.0, steps, motionTicks, resets, choices,
         m_maxDrift);
     m_form.reset();
 }
