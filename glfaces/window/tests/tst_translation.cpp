@@ -110,7 +110,9 @@ void tst_WindowLanguage::scrollBarMenu()
 
     // The menu runs a loop of its own: read it from there, then close it.
     QStringList entries;
-    QTimer::singleShot(0, this, [&] {
+    QTimer reader;
+    reader.setSingleShot(true);
+    connect(&reader, &QTimer::timeout, this, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -119,6 +121,7 @@ void tst_WindowLanguage::scrollBarMenu()
                 entries.append(action->text());
         menu->close();
     });
+    reader.start(0);
     const QPoint at = bar->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
     QApplication::sendEvent(bar, &event);
