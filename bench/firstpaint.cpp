@@ -19,18 +19,23 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, [] {
-                timespec now {};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
+            quitAfterThisTurn();
         }
         return false;
     }
 };
 
 } // namespace
+
+void quitAfterThisTurn()
+{
+    QTimer::singleShot(0, [] {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+}
 
 void quitAfterFirstPaint(QWidget* widget) { widget->installEventFilter(new FirstPaint(widget)); }
