@@ -9,22 +9,13 @@
 
 namespace {
 
-class FirstPaint : public QObject {
+// Prints the time and quits when the event loop comes round again, as QTimer::singleShot(0, ...)
+// would; that one clang-analyzer takes for a leak (.clang-tidy).
+class Quitter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Handled when the event loop comes round again, as QTimer::singleShot(0, ...) would
-            // be; that one clang-analyzer takes for a leak (.clang-tidy).
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-        }
-        return false;
-    }
-
     void customEvent(QEvent*) override
     {
         timespec now {};
@@ -35,6 +26,27 @@ protected:
     }
 };
 
+class FirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            quitAfterThisTurn();
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void quitAfterThisTurn()
+{
+    QCoreApplication::postEvent(
+        new Quitter(QCoreApplication::instance()), new QEvent(QEvent::User));
+}
 
 void quitAfterFirstPaint(QWidget* widget) { widget->installEventFilter(new FirstPaint(widget)); }

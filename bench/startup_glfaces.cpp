@@ -1,4 +1,4 @@
-// The lit-faces viewer's start up to the first painted frame of its drawing surface: the
+// The lit-faces viewer's start up to the first frame its drawing surface swaps to the window: the
 // statements of its entry (glfaces/window/main.cpp), with the hook that quits after that frame.
 #include "firstpaint.h"
 #include "glsurface.h"
@@ -20,8 +20,13 @@ int main(int argc, char* argv[])
 
     TForm1 form;
     Form1 = &form;
-    // Without OpenGL there is no surface; the frame is then the panel's notice.
-    quitAfterFirstPaint(form.DC() ? static_cast<QWidget*>(form.DC()) : form.Panel1);
+    // The first frame is the surface's first swap; without OpenGL there is no surface, and the
+    // frame is then the panel's notice.
+    if (form.DC())
+        QObject::connect(form.DC(), &GLSurface::frameSwapped, &app, &quitAfterThisTurn,
+            Qt::SingleShotConnection);
+    else
+        quitAfterFirstPaint(form.Panel1);
     form.show();
     return app.exec();
 }

@@ -20,6 +20,35 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
+// The window: its parts are the picture and the two bars. The container that holds the picture's
+// native window lies over Panel1 in the same place and belongs to the picture, so it is left out.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return int(parts().size()); }
+    QAccessibleInterface* child(int index) const override { return parts().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(parts().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> parts() const
+    {
+        QList<QAccessibleInterface*> parts;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* part = QAccessibleWidget::child(i);
+            if (part && !part->object()->inherits("QWindowContainer"))
+                parts.append(part);
+        }
+        return parts;
+    }
+};
+
 } // namespace
 
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
@@ -29,7 +58,7 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
     if (!widget || !qobject_cast<TForm1*>(widget->window()))
         return nullptr;
     if (widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new FrameAccessible(widget);
     if (widget->objectName() == QLatin1String("Panel1"))
         return new PictureAccessible(widget);
     return nullptr;
