@@ -49,7 +49,7 @@ QString GLSurface::createContext()
 {
     m_context = new QOpenGLContext(this);
     m_context->setFormat(requestedFormat());
-    const QString problem = contextProblem(*m_context);
+    QString problem = contextProblem(*m_context);
     m_failed = !problem.isEmpty();
     return problem;
 }

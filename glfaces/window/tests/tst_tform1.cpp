@@ -43,7 +43,8 @@ public:
     void click(WId window, QPoint at)
     {
         auto* origin = xcb_translate_coordinates_reply(m_connection,
-            xcb_translate_coordinates(m_connection, xcb_window_t(window), m_root, at.x(), at.y()),
+            xcb_translate_coordinates(
+                m_connection, xcb_window_t(window), m_root, int16_t(at.x()), int16_t(at.y())),
             nullptr);
         if (!origin)
             return;
