@@ -146,6 +146,11 @@ void XWatch::handle(xcb_generic_event_t* event, Frame& frame)
 
 void XWatch::focus(xcb_window_t window)
 {
+    // Keys go to the window under the pointer when that is inside the focus window, so the
+    // pointer goes out of the way, to the screen's far corner.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
+        std::int16_t(screen->width_in_pixels - 1), std::int16_t(screen->height_in_pixels - 1), 0);
     xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     sync();
 }

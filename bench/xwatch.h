@@ -33,7 +33,8 @@ public:
     // window that was there before the call does not count. window is 0 when none was.
     Frame nextFrame(int timeoutMs);
 
-    // Gives the window the input focus, as a window manager does when the user clicks it.
+    // Gives the window the input focus, as a window manager does when the user clicks it, and
+    // moves the pointer out of every window, so that keys go to the focus window itself.
     void focus(xcb_window_t window);
     // The key that carries `keysym` (e.g. 0xff54, Down) on the server's keyboard, or 0.
     std::uint8_t keycodeOf(std::uint32_t keysym);
