@@ -105,7 +105,7 @@ QString percent(double share, int decimals = 2)
 // How a field's values are shown.
 QString shown(const QString& field, double value)
 {
-    if (field == "seconds")
+    if (field == "seconds" || field == "mapped_s")
         return duration(value);
     if (field == "peak_rss_kib")
         return megabytes(value);
@@ -192,6 +192,11 @@ int main(int argc, char* argv[])
         ratioRow(QStringLiteral("4. %1 peak RSS vs %2").arg(program, bare), run, floor, 1.1,
             "peak_rss_kib");
     }
+    // Where the box-figure viewer's start-up differs from its floor's.
+    ratioRow("4. veltrane start until its window is mapped vs a bare window", "Startup/veltrane",
+        "Startup/bare_veltrane", std::nullopt, "mapped_s");
+    ratioRow("4. veltrane CPU until its first frame vs a bare window", "Startup/veltrane",
+        "Startup/bare_veltrane", std::nullopt, "cpu_s");
     ratioRow("4. glfaces start to first frame vs glxgears (a peer)", "Startup/glfaces",
         "Startup/glxgears", std::nullopt);
     ratioRow("4. glfaces peak RSS vs glxgears (a peer)", "Startup/glfaces", "Startup/glxgears",
