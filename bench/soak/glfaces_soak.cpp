@@ -13,6 +13,7 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -63,8 +64,16 @@ int main(int argc, char* argv[])
                 bar->setFocus();
             }
         }
+        const int painted = paints;
         QTest::keyClick(form.windowHandle(), key);
-        QCoreApplication::processEvents(); // the paint
+        // The change asks for a frame; the drawing surface draws it at its next update request.
+        QDeadlineTimer deadline(2000);
+        while (paints == painted && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (paints == painted) {
+            std::fprintf(stderr, "glfaces_soak: a scroll change was not painted\n");
+            return 2;
+        }
         if (changes >= 1000 && warmKiB < 0)
             warmKiB = soak::residentKiB();
         if (changes != last) {

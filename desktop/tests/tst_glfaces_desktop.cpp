@@ -135,7 +135,7 @@ void tst_GlfacesDesktop::keepsItsLogicalSize()
     QCOMPARE(m_form->ScrollBar2->geometry(), QRect(0, 383, 400, 17));
     QCOMPARE(m_form->ScrollBar1->geometry(), QRect(0, 0, 17, 383));
     QCOMPARE(m_form->Panel1->geometry(), QRect(17, 0, 383, 383));
-    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->rect());
+    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->geometry());
 }
 
 void tst_GlfacesDesktop::pictureFillsTheAreaInDevicePixels()

@@ -1,9 +1,135 @@
 #include "glsurface.h"
 
-// The context is made anew when the surface moves to another top-level window, so whoever
-// listens to contextCreated sets the one-time state again; Qt then sends a resize as well.
-void GLSurface::initializeGL() { emit contextCreated(); }
+#include <QOpenGLContext>
+#include <QPlatformSurfaceEvent>
 
-void GLSurface::resizeGL(int, int) { emit resized(); }
+#include <GL/gl.h>
 
-void GLSurface::paintGL() { emit painting(); }
+namespace {
+
+// Qt explains a failed context in several lines of its own; the caller reports one.
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+// Creates the context and tells why it cannot draw the scene, or an empty string.
+QString contextProblem(QOpenGLContext& context)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(quiet);
+    const bool created = context.create();
+    qInstallMessageHandler(previous);
+    if (!created)
+        return QStringLiteral("no OpenGL context can be made");
+    if (context.isOpenGLES())
+        return QStringLiteral("OpenGL ES has no fixed-function pipeline");
+    const QSurfaceFormat format = context.format();
+    if (format.profile() == QSurfaceFormat::CoreProfile)
+        return QStringLiteral("the OpenGL %1.%2 core profile has no fixed-function pipeline")
+            .arg(format.majorVersion())
+            .arg(format.minorVersion());
+    return QString();
+}
+
+} // namespace
+
+GLSurface::GLSurface(QWindow* parent)
+    : QWindow(parent)
+{
+    setSurfaceType(QWindow::OpenGLSurface);
+    // A click on the picture leaves the keyboard focus where it was, on a scroll bar: the surface
+    // never asks to become the active window.
+    setFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+QString GLSurface::createContext()
+{
+    m_context = new QOpenGLContext(this);
+    m_context->setFormat(requestedFormat());
+    const QString problem = contextProblem(*m_context);
+    m_failed = !problem.isEmpty();
+    return problem;
+}
+
+bool GLSurface::makeCurrent() { return m_context && m_context->makeCurrent(this); }
+
+// The first time the window can be drawn on: the context is made current on it, and a
+// fixed-function call must go through before the one-time state is set.
+bool GLSurface::initialize()
+{
+    QString problem;
+    if (!makeCurrent())
+        problem = QStringLiteral("the OpenGL context cannot be made current");
+    else {
+        while (glGetError() != GL_NO_ERROR) { }
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        if (glGetError() != GL_NO_ERROR)
+            problem = QStringLiteral("the OpenGL context refuses the fixed-function calls");
+    }
+    if (!problem.isEmpty()) {
+        m_failed = true;
+        emit failed(problem);
+        return false;
+    }
+    m_valid = true;
+    emit contextCreated();
+    emit resized();
+    return true;
+}
+
+void GLSurface::render()
+{
+    if (!isExposed() || !m_context || m_failed || (!m_valid && !initialize()))
+        return;
+    if (!makeCurrent())
+        return;
+    const QSize pixels = (QSizeF(size()) * devicePixelRatio()).toSize();
+    glViewport(0, 0, pixels.width(), pixels.height());
+    emit painting();
+    if (m_grabbing) {
+        QImage image(pixels, QImage::Format_RGBA8888);
+        glReadPixels(
+            0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        m_grabbed = image.mirrored(); // OpenGL's rows run from the bottom up
+    }
+    m_context->swapBuffers(this);
+    emit frameSwapped();
+}
+
+QImage GLSurface::grabFramebuffer()
+{
+    m_grabbing = true;
+    render();
+    m_grabbing = false;
+    return std::exchange(m_grabbed, QImage());
+}
+
+bool GLSurface::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::UpdateRequest:
+        render();
+        return true;
+    case QEvent::PlatformSurface:
+        // The native window goes (the container is closing): the context must not stay current
+        // on it.
+        if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+                == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed
+            && m_context && QOpenGLContext::currentContext() == m_context)
+            m_context->doneCurrent();
+        break;
+    default:
+        break;
+    }
+    return QWindow::event(event);
+}
+
+void GLSurface::exposeEvent(QExposeEvent*)
+{
+    if (isExposed())
+        render();
+}
+
+void GLSurface::resizeEvent(QResizeEvent*)
+{
+    if (m_valid && makeCurrent())
+        emit resized();
+}

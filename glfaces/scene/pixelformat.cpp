@@ -1,10 +1,5 @@
 #include "pixelformat.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-
-#include <GL/gl.h>
-
 QSurfaceFormat pixelFormat()
 {
     QSurfaceFormat format;
@@ -17,48 +12,3 @@ QSurfaceFormat pixelFormat()
 }
 
 void SetupPixelFormat() { QSurfaceFormat::setDefaultFormat(pixelFormat()); }
-
-namespace {
-
-// Qt explains a failed context in several lines of its own; the caller reports one.
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
-
-QString tryContext(const QSurfaceFormat& format)
-{
-    QOpenGLContext context;
-    context.setFormat(format);
-    if (!context.create())
-        return QStringLiteral("no OpenGL context can be made");
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!context.makeCurrent(&surface))
-        return QStringLiteral("the OpenGL context cannot be made current");
-
-    QString problem;
-    if (context.isOpenGLES())
-        problem = QStringLiteral("OpenGL ES has no fixed-function pipeline");
-    else if (context.format().profile() == QSurfaceFormat::CoreProfile)
-        problem = QStringLiteral("the OpenGL %1.%2 core profile has no fixed-function pipeline")
-                      .arg(context.format().majorVersion())
-                      .arg(context.format().minorVersion());
-    else {
-        while (glGetError() != GL_NO_ERROR) { }
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        if (glGetError() != GL_NO_ERROR)
-            problem = QStringLiteral("the OpenGL context refuses the fixed-function calls");
-    }
-    context.doneCurrent();
-    return problem;
-}
-
-} // namespace
-
-QString openGLProblem(const QSurfaceFormat& format)
-{
-    const QtMessageHandler previous = qInstallMessageHandler(quiet);
-    const QString problem = tryContext(format);
-    qInstallMessageHandler(previous);
-    return problem;
-}

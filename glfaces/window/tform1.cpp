@@ -1,11 +1,11 @@
 #include "tform1.h"
 
 #include "glsurface.h"
-#include "pixelformat.h"
 #include "scene.h"
 
 #include <QGridLayout>
 #include <QOpenGLContext>
+#include <QWindow>
 
 TForm1* Form1 = nullptr;
 
@@ -54,44 +54,72 @@ void TForm1::FormCreate()
 
     grid->addWidget(Panel1, 0, 1);
 
-    // Qt 6.4 crashes at the first flush of a window that holds an OpenGL widget when no context
-    // can be made, so the surface goes on Panel1 only once a context has drawn with the
-    // fixed-function calls; otherwise Panel1 says why, and the rest of the window still works.
-    const QString problem = openGLProblem();
+    // DC is a native window of its own with RC, the context made for it; it is first current
+    // when the window is shown, and stays so.
+    m_DC = new GLSurface;
+    const QString problem = m_DC->createContext();
     if (!problem.isEmpty()) {
-        qWarning().noquote()
-            << QStringLiteral("glfaces: OpenGL cannot draw the scene: %1").arg(problem);
-        Panel1->setText(QStringLiteral("OpenGL cannot draw the scene here:\n%1").arg(problem));
+        delete m_DC;
+        m_DC = nullptr;
+        ShowProblem(problem);
         return;
     }
-    m_DC = new GLSurface(Panel1);
-    m_DC->setGeometry(Panel1->rect());
-    Panel1->installEventFilter(this);
-    connect(m_DC, &GLSurface::contextCreated, this, &TForm1::SurfaceCreate);
+    // Its container lies over Panel1 in the same cell of the grid, covering it bevel and all. It
+    // takes no keyboard focus: the two bars keep the tab order to themselves.
+    m_container = createWindowContainer(m_DC, this);
+    m_container->setFocusPolicy(Qt::NoFocus);
+    m_container->setSizePolicy(Panel1->sizePolicy());
+    grid->addWidget(m_container, 0, 1);
+    m_container->hide(); // until the window is up: see showEvent
+    connect(m_DC, &GLSurface::contextCreated, this, InitGLState);
     connect(m_DC, &GLSurface::resized, this, &TForm1::FormResize);
     connect(m_DC, &GLSurface::painting, this, &TForm1::FormPaint);
+    // Should the context fail once it is first made current, Panel1 comes back to say why.
+    connect(m_DC, &GLSurface::failed, this, [this](const QString& problem) {
+        m_container->deleteLater();
+        m_container = nullptr;
+        m_DC = nullptr;
+        ShowProblem(problem);
+    });
 }
 
-// The surface covers the whole of Panel1, bevel and all, as a layout inside the frame would not.
+// Qt 6.4 on Wayland gives a child window its subsurface only if the parent window already has a
+// surface when the child is shown, and the parent's comes only once the compositor has placed it:
+// so DC and its container come up when the window is first exposed.
+void TForm1::showEvent(QShowEvent*)
+{
+    if (m_container && !m_container->isVisible())
+        windowHandle()->installEventFilter(this);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Panel1 && event->type() == QEvent::Resize && m_DC)
-        m_DC->setGeometry(Panel1->rect());
+    if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (m_container)
+            m_container->show();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
-// Qt makes the rendering context when the surface is first shown, and anew if the surface moves
-// to another window; either way the one-time state goes with it.
-void TForm1::SurfaceCreate() { InitGLState(); }
+// Without a context that draws the scene, the rest of the window still works.
+void TForm1::ShowProblem(const QString& problem)
+{
+    qWarning().noquote()
+        << QStringLiteral("glfaces: OpenGL cannot draw the scene: %1").arg(problem);
+    Panel1->setText(QStringLiteral("OpenGL cannot draw the scene here:\n%1").arg(problem));
+}
 
-// The surface follows the window's size, and its resize comes with the context current; a
-// scroll change calls this directly and makes the context current itself.
+// A resize comes from the surface with the context current; a scroll change calls this directly
+// and makes the context current itself. The repaint requests of many changes in a row come to one
+// frame.
 void TForm1::FormResize()
 {
     if (!m_DC || !m_DC->isValid())
         return;
     m_DC->makeCurrent();
-    ResetCamera([this] { m_DC->update(); });
+    ResetCamera([this] { m_DC->requestUpdate(); });
 }
 
 void TForm1::FormPaint() { PaintScene(ScrollBar1->value(), ScrollBar2->value()); }

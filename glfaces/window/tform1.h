@@ -15,8 +15,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // The drawing surface made on Panel1 and its rendering context. Both are null when OpenGL
-    // cannot draw the scene here; Panel1 then says so instead.
+    // The drawing surface's window over Panel1 and its rendering context. Both are null when
+    // OpenGL cannot draw the scene here; Panel1 then says so instead.
     GLSurface* DC() const { return m_DC; }
     QOpenGLContext* RC() const;
 
@@ -27,12 +27,14 @@ public:
     void ScrollBar2Change();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SurfaceCreate();
+    void ShowProblem(const QString& problem);
 
     GLSurface* m_DC = nullptr;
+    QWidget* m_container = nullptr; // the widget that holds DC among the others
 };
 
 // The one window of the program.

@@ -4,6 +4,7 @@
 #include "scene.h"
 
 #include <QOpenGLContext>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace facegeometry;
@@ -20,7 +21,8 @@ public:
     SceneView()
     {
         connect(this, &GLSurface::contextCreated, this, [] { InitGLState(); });
-        connect(this, &GLSurface::resized, this, [this] { ResetCamera([this] { update(); }); });
+        connect(
+            this, &GLSurface::resized, this, [this] { ResetCamera([this] { requestUpdate(); }); });
         connect(this, &GLSurface::painting, this, [this] { PaintScene(angle1, angle2); });
     }
 
@@ -71,11 +73,11 @@ void tst_Scene::initMain() { SetupPixelFormat(); }
 void tst_Scene::initTestCase()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
-    QString problem = openGLProblem();
-    QVERIFY2(problem.isEmpty(), qPrintable("no usable OpenGL here: " + problem));
 
     // Wider than high, so the square frustum is stretched as in a real window.
     m_view = std::make_unique<SceneView>();
+    const QString problem = m_view->createContext();
+    QVERIFY2(problem.isEmpty(), qPrintable("no usable OpenGL here: " + problem));
     m_view->resize(360, 270);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -258,15 +260,33 @@ void tst_Scene::fixedFunctionProbe_data()
     QTest::newRow("core profile") << core << "core profile has no fixed-function pipeline";
 }
 
+// The context's own check, on a window of its own: what it finds when the context is made, or
+// else when it is first current on the shown window.
 void tst_Scene::fixedFunctionProbe()
 {
     QFETCH(QSurfaceFormat, format);
     QFETCH(QString, problem);
-    const QString found = openGLProblem(format);
-    if (problem.isEmpty())
+    GLSurface surface;
+    surface.setFormat(format);
+    QSignalSpy failures(&surface, &GLSurface::failed);
+    QString found = surface.createContext();
+    if (found.isEmpty()) {
+        surface.resize(64, 64);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        QTRY_VERIFY(surface.isValid() || !failures.isEmpty());
+        if (!failures.isEmpty())
+            found = failures.first().first().toString();
+    }
+    if (problem.isEmpty()) {
         QCOMPARE(found, QString());
-    else
+        QVERIFY(failures.isEmpty());
+        QVERIFY(surface.isValid());
+    } else {
         QVERIFY2(found.endsWith(problem), qPrintable(found));
+        QVERIFY(!surface.isValid());
+        QCOMPARE(surface.grabFramebuffer(), QImage());
+    }
 }
 
 QTEST_MAIN(tst_Scene)

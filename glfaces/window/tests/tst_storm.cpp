@@ -191,7 +191,7 @@ QString tst_Storm::broken()
     if (m_form->ScrollBar2->geometry() != QRect(0, h - Bar, w, Bar)
         || m_form->ScrollBar1->geometry() != QRect(0, 0, Bar, h - Bar)
         || m_form->Panel1->geometry() != QRect(Bar, 0, w - Bar, h - Bar)
-        || m_form->DC()->geometry() != m_form->Panel1->rect())
+        || m_form->DC()->geometry() != m_form->Panel1->geometry())
         return QStringLiteral("at %1 x %2 the layout is off").arg(w).arg(h);
     if (!m_form->DC()->isValid())
         return "the OpenGL surface lost its context";

@@ -10,9 +10,103 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
 using namespace facegeometry;
 
 Q_DECLARE_METATYPE(QStyle::SubControl)
+
+namespace {
+
+constexpr xcb_keysym_t KeyDown = 0xff54; // the Down arrow's key symbol, XK_Down
+
+// Input through the X server's own devices (XTEST), on a connection of the test's own: it
+// reaches the windows as a user's would, native child windows included.
+class XInput {
+public:
+    XInput()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (!xcb_connection_has_error(m_connection))
+            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    }
+    ~XInput() { xcb_disconnect(m_connection); }
+    XInput(const XInput&) = delete;
+    XInput& operator=(const XInput&) = delete;
+
+    bool connected() const { return m_root != 0; }
+
+    // A left click at a point of a window.
+    void click(WId window, QPoint at)
+    {
+        auto* origin = xcb_translate_coordinates_reply(m_connection,
+            xcb_translate_coordinates(m_connection, xcb_window_t(window), m_root, at.x(), at.y()),
+            nullptr);
+        if (!origin)
+            return;
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
+            origin->dst_x, origin->dst_y, 0);
+        free(origin);
+        fake(XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, 1);
+    }
+
+    // A press and release of the key that carries the key symbol.
+    void press(xcb_keysym_t symbol)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(m_connection);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        auto* map = xcb_get_keyboard_mapping_reply(m_connection,
+            xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr);
+        if (!map)
+            return;
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+        for (int i = 0; i < count * map->keysyms_per_keycode; ++i) {
+            if (symbols[i] == symbol) {
+                fake(XCB_KEY_PRESS, XCB_KEY_RELEASE,
+                    quint8(setup->min_keycode + i / map->keysyms_per_keycode));
+                break;
+            }
+        }
+        free(map);
+    }
+
+private:
+    void fake(quint8 down, quint8 up, quint8 detail)
+    {
+        xcb_test_fake_input(m_connection, down, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, up, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_connection);
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = 0;
+};
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int* count)
+        : m_type(type)
+        , m_count(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int* m_count;
+};
+
+} // namespace
 
 class tst_TForm1 : public QObject {
     Q_OBJECT
@@ -39,6 +133,9 @@ private slots:
     void arrowAtEndChangesNothing_data();
     void arrowAtEndChangesNothing();
     void repaintWithoutChangeKeepsPicture();
+    void manyChangesFewFrames();
+    void clickOnPictureKeepsFocus_data();
+    void clickOnPictureKeepsFocus();
 
 private:
     QScrollBar* bar(int number) const;
@@ -57,7 +154,7 @@ QScrollBar* tst_TForm1::bar(int number) const
 // What the screen shows of the drawing surface, read back from the display server.
 QImage tst_TForm1::shown() const
 {
-    const QPoint at = m_form->DC()->mapTo(m_form.get(), QPoint(0, 0));
+    const QPoint at = m_form->DC()->position();
     return m_form->screen()
         ->grabWindow(m_form->winId(), at.x(), at.y(), m_form->DC()->width(), m_form->DC()->height())
         .toImage();
@@ -106,7 +203,7 @@ void tst_TForm1::formCreate()
     QCOMPARE(m_form->ScrollBar2->geometry(), QRect(0, 383, 400, 17));
     QCOMPARE(m_form->ScrollBar1->geometry(), QRect(0, 0, 17, 383));
     QCOMPARE(m_form->Panel1->geometry(), QRect(17, 0, 383, 383));
-    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->rect());
+    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->geometry());
 
     QOpenGLContext* rc = m_form->RC();
     QVERIFY(rc);
@@ -115,7 +212,7 @@ void tst_TForm1::formCreate()
     bool current = false;
     connect(m_form->DC(), &GLSurface::painting, this,
         [&] { current = QOpenGLContext::currentContext() == rc; });
-    m_form->DC()->update();
+    m_form->DC()->requestUpdate();
     QTRY_VERIFY(current);
 
     checkShown(0, 0);
@@ -138,7 +235,7 @@ void tst_TForm1::layoutFollowsResize()
     QTRY_COMPARE(m_form->ScrollBar2->geometry(), QRect(0, h - 17, w, 17));
     QCOMPARE(m_form->ScrollBar1->geometry(), QRect(0, 0, 17, h - 17));
     QCOMPARE(m_form->Panel1->geometry(), QRect(17, 0, w - 17, h - 17));
-    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->rect());
+    QCOMPARE(m_form->DC()->geometry(), m_form->Panel1->geometry());
     QCOMPARE(m_form->DC()->grabFramebuffer().size(),
         m_form->Panel1->size() * m_form->devicePixelRatio());
     checkShown(0, 0);
@@ -332,11 +429,68 @@ void tst_TForm1::repaintWithoutChangeKeepsPicture()
 
     QSignalSpy paints(m_form->DC(), &GLSurface::painting);
     for (int repaint = 1; repaint <= 3; ++repaint) {
-        m_form->DC()->update();
+        m_form->DC()->requestUpdate();
         QTRY_COMPARE(paints.count(), repaint);
     }
     QTRY_COMPARE(shown(), before);
     checkShown(30, -15);
+
+    // Another window over the picture, and gone again: the uncovered part is painted anew.
+    QWidget cover;
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(QRect(m_form->Panel1->mapToGlobal(QPoint(40, 40)), QSize(150, 150)));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QTRY_VERIFY(shown() != before);
+    paints.clear();
+    cover.hide();
+    QTRY_VERIFY(!paints.isEmpty());
+    QTRY_COMPARE(shown(), before);
+    checkShown(30, -15);
+}
+
+// A fast drag delivers its changes in one turn of the event loop: the repaints they ask for come
+// to one frame, or a few, of the last position.
+void tst_TForm1::manyChangesFewFrames()
+{
+    checkShown(0, 0);
+    QSignalSpy changes(m_form->ScrollBar1, &QScrollBar::valueChanged);
+    QSignalSpy paints(m_form->DC(), &GLSurface::painting);
+    for (int value = -179; value <= 180; ++value)
+        m_form->ScrollBar1->setValue(value);
+    QCOMPARE(changes.count(), 360);
+    QCOMPARE(paints.count(), 0);
+    checkShown(180, 0);
+    QCOMPARE_GE(paints.count(), 1);
+    QCOMPARE_LE(paints.count(), 3);
+}
+
+// A real click on the picture, through the X server, leaves the keyboard focus on the bar: the
+// next key still moves it.
+void tst_TForm1::clickOnPictureKeepsFocus_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("vertical bar") << 1;
+    QTest::newRow("horizontal bar") << 2;
+}
+
+void tst_TForm1::clickOnPictureKeepsFocus()
+{
+    QFETCH(int, number);
+    QScrollBar* b = bar(number);
+    b->setFocus();
+    QTRY_VERIFY(b->hasFocus());
+    XInput input;
+    QVERIFY(input.connected());
+
+    int released = 0;
+    EventCounter counter(m_form->DC(), QEvent::MouseButtonRelease, &released);
+    input.click(m_form->DC()->winId(), QPoint(m_form->DC()->width() / 2, 20));
+    QTRY_COMPARE(released, 1);
+    input.press(KeyDown);
+    QTRY_COMPARE(b->value(), 1);
+    QVERIFY(b->hasFocus());
+    QCOMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
 }
 
 QTEST_MAIN(tst_TForm1)
