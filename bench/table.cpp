@@ -166,8 +166,8 @@ int main(int argc, char* argv[])
         "RotationCommand", 2.0);
 
     // 3. The GL frame, the scroll drag and scrolling from the keyboard.
-    ratioRow("3. GL frame (ResetCamera + PaintScene) vs a clear-only frame, llvmpipe", "GLFrame",
-        "ClearFrame", 1.3);
+    ratioRow("3. GL frame (ResetCamera + PaintScene + swap) vs a clear-and-swap frame, llvmpipe",
+        "GLFrame", "ClearFrame", 1.3);
     const auto paints = median("ScrollDrag", "paints");
     const auto changes = median("ScrollDrag", "changes");
     if (paints && changes)
