@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,12 +127,12 @@ private:
 
 // Starts the program and waits for its first whole frame; tries again, a few times, when the
 // watcher could not see the program's own drawing.
-XWatch::Frame firstFrame(
-    benchmark::State& state, const std::vector<std::string>& command, Process*& process)
+XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>& command,
+    std::unique_ptr<Process>& process)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        delete process;
-        process = new Process(command);
+        process.reset(); // the last run has ended before the next one starts
+        process = std::make_unique<Process>(command);
         if (!process->started())
             fail(state, command, "cannot be started");
         const XWatch::Frame frame = watch().nextFrame(20000);
@@ -145,7 +146,7 @@ XWatch::Frame firstFrame(
 
 void Startup(benchmark::State& state, std::vector<std::string> command)
 {
-    Process* process = nullptr;
+    std::unique_ptr<Process> process;
     firstFrame(state, command, process); // the first start fills the system's caches
     double peakKib = 0, mappedSeconds = 0, cpuSeconds = 0;
     for (auto _ : state) {
@@ -155,7 +156,6 @@ void Startup(benchmark::State& state, std::vector<std::string> command)
         cpuSeconds += process->cpuSeconds();
         peakKib += double(process->end());
     }
-    delete process;
     state.counters["peak_rss_kib"]
         = benchmark::Counter(peakKib, benchmark::Counter::kAvgIterations);
     // Of the time, how much went by before the window was mapped.
@@ -174,7 +174,7 @@ void Keys(benchmark::State& state, std::vector<std::string> command)
     const std::uint8_t down = x.keycodeOf(0xff54); // XK_Down
     if (!down)
         fail(state, command, "the X server's keyboard has no Down key");
-    Process* process = nullptr;
+    std::unique_ptr<Process> process;
     double cpu = 0;
     for (auto _ : state) {
         const XWatch::Frame frame = firstFrame(state, command, process);
@@ -202,7 +202,6 @@ void Keys(benchmark::State& state, std::vector<std::string> command)
         state.SetIterationTime(wall);
         cpu += seconds;
     }
-    delete process;
     state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
