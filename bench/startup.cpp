@@ -144,13 +144,24 @@ XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>
     fail(state, command, "its window was mapped before the watcher could see its drawing");
 }
 
-void Startup(benchmark::State& state, std::vector<std::string> command)
+// Whether the lit scene's clear colour (0.5, 0.5, 0.7) is at the top right of a lit-faces
+// window's drawing area: the frame counted holds the picture, not something drawn before it.
+bool showsScene(XWatch& x, xcb_window_t window)
+{
+    const std::vector<std::uint8_t> pixel = x.pixels(window, 398, 1, 1, 1); // blue, green, red
+    const auto near = [](int value, int expected) { return std::abs(value - expected) <= 2; };
+    return pixel.size() >= 3 && near(pixel[0], 178) && near(pixel[1], 128) && near(pixel[2], 128);
+}
+
+void Startup(benchmark::State& state, std::vector<std::string> command, bool litScene)
 {
     std::unique_ptr<Process> process;
     firstFrame(state, command, process); // the first start fills the system's caches
     double peakKib = 0, mappedSeconds = 0, cpuSeconds = 0;
     for (auto _ : state) {
         const XWatch::Frame frame = firstFrame(state, command, process);
+        if (litScene && !showsScene(watch(), frame.window))
+            fail(state, command, "the first whole frame does not show the scene");
         state.SetIterationTime(double(frame.drawnNs - process->startedNs) / 1e9);
         mappedSeconds += double(frame.mappedNs - process->startedNs) / 1e9;
         cpuSeconds += process->cpuSeconds();
@@ -212,15 +223,21 @@ const std::vector<std::string> g_veltrane { VELTRANE }, g_glfaces { GLFACES },
 
 } // namespace
 
-BENCHMARK_CAPTURE(Startup, veltrane, g_veltrane)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, bare_veltrane, g_bareVeltrane)
+BENCHMARK_CAPTURE(Startup, veltrane, g_veltrane, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, glfaces, g_glfaces)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, bare_glfaces, g_bareGlfaces)
+BENCHMARK_CAPTURE(Startup, bare_veltrane, g_bareVeltrane, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, glxgears, g_glxgears)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, glfaces, g_glfaces, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, bare_glfaces, g_bareGlfaces, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, glxgears, g_glxgears, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keys, glfaces, g_glfaces)
     ->Iterations(1)
     ->UseManualTime()
