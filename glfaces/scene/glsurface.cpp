@@ -77,7 +77,10 @@ bool GLSurface::initialize()
 
 void GLSurface::render()
 {
-    if (!isExposed() || !m_context || m_failed || (!m_valid && !initialize()))
+    // A grab draws even while the window system holds the window unexposed for a moment (a
+    // Wayland compositor late with its frame callback): the back buffer is read, not shown.
+    if ((!isExposed() && !(m_grabbing && m_valid)) || !m_context || m_failed
+        || (!m_valid && !initialize()))
         return;
     if (!makeCurrent())
         return;
@@ -90,6 +93,8 @@ void GLSurface::render()
             0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
         m_grabbed = image.mirrored(); // OpenGL's rows run from the bottom up
     }
+    if (!isExposed())
+        return;
     m_context->swapBuffers(this);
     emit frameSwapped();
 }

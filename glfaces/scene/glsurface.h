@@ -30,7 +30,7 @@ public:
     bool makeCurrent();
 
     // Draws a frame now and returns its pixels, read from the window's back buffer just before
-    // the swap; a null image while the window cannot draw.
+    // the swap; a null image until the context has passed its check on the shown window.
     QImage grabFramebuffer();
 
 signals:
