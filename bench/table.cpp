@@ -38,7 +38,18 @@ bool load(const QString& path)
         std::fprintf(stderr, "bench_table: cannot read %s\n", qPrintable(path));
         return false;
     }
-    const QJsonArray benchmarks = QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray();
+    // Google Benchmark writes NaN for an aggregate it cannot form (the spread of a counter that is
+    // zero in every repetition), which JSON does not allow; the table reads no aggregates.
+    QByteArray text = file.readAll();
+    text.replace(": NaN", ": null");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (document.isNull()) {
+        std::fprintf(
+            stderr, "bench_table: %s: %s\n", qPrintable(path), qPrintable(error.errorString()));
+        return false;
+    }
+    const QJsonArray benchmarks = document["benchmarks"].toArray();
     for (const QJsonValue& value : benchmarks) {
         const QJsonObject run = value.toObject();
         if (run["run_type"].toString() != "iteration" || run.contains("error_occurred"))
