@@ -1,12 +1,11 @@
 // What one frame of the lit-faces viewer costs under Mesa's llvmpipe, against a frame of the same
 // widget that only clears, and how many paints a fast drag of a scroll bar makes.
 //
-//   GLFrame      the camera reset and the scene painted into the real window's drawing surface at
-//                its start size: FormResize (context current, ResetCamera) and FormPaint
-//                (PaintScene), then glFinish, so the frame is drawn when the time is taken
-//   ClearFrame   the same surface made current and only cleared (colour and depth), glFinish
-// Both frames go into the surface's own framebuffer; Qt's composition of it into the window and
-// the buffer swap are the same work for either and are left out.
+//   GLFrame      the whole frame that reaches the window, at the drawing surface's start size:
+//                FormResize (context current, ResetCamera), FormPaint (PaintScene) and the swap
+//                of RC for DC, which hands the finished picture to the X server
+//   ClearFrame   the same window's context made current, the picture only cleared (colour and
+//                depth), and the same swap
 //   ScrollDrag   360 changes of the vertical bar in one turn of the event loop, as a fast drag
 //                delivers them; counts the paints that follow
 #include "benchmain.h"
@@ -15,6 +14,7 @@
 #include "tform1.h"
 
 #include <QOpenGLContext>
+#include <QScrollBar>
 
 #include <GL/gl.h>
 
@@ -28,6 +28,9 @@ TForm1& shownViewer(benchmark::State& state)
 {
     static QSize startSize;
     TForm1& form = bench::shownWindow(Form1);
+    // The drawing window is shown once the top-level window is, and checks its context then.
+    for (int n = 0; n < 500 && form.DC() && !form.DC()->isValid(); ++n)
+        bench::settle(10);
     if (startSize.isEmpty() && form.DC())
         startSize = form.DC()->size();
     bench::require(state, bench::isExposed(form), "the window is exposed");
@@ -57,9 +60,9 @@ void GLFrame(benchmark::State& state)
     if (!form.DC() || !form.DC()->isValid())
         return;
     for ([[maybe_unused]] auto _ : state) {
-        form.FormResize(); // makes the context current, ResetCamera, schedules a repaint
+        form.FormResize(); // makes the context current, ResetCamera, requests a frame
         form.FormPaint(); // PaintScene with the bars' positions
-        glFinish();
+        form.RC()->swapBuffers(form.DC());
     }
     bench::settle(50);
 }
@@ -73,7 +76,7 @@ void ClearFrame(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         form.DC()->makeCurrent();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glFinish();
+        form.RC()->swapBuffers(form.DC());
     }
     bench::settle(50);
 }

@@ -35,9 +35,12 @@ QT_QPA_PLATFORM=offscreen run step "$bin/bench_veltrane_step" \
     --benchmark_repetitions=15 --benchmark_min_time=0.2 "${interleaved[@]}"
 run frame "$root/tools/xvfb-exec" "$bin/bench_glfaces_frame" \
     --benchmark_repetitions=15 --benchmark_min_time=0.2 "${interleaved[@]}"
+# Start-up from outside, and the 150 scroll keys (5 s a run, twice per repetition).
 run startup "$root/tools/xvfb-exec" "$bin/bench_startup" \
     --benchmark_repetitions=8 --benchmark_min_time=0.3 "${interleaved[@]}"
-# Two stretches of 10 s and the floor's, once each.
-run motion "$root/tools/xvfb-exec" "$bin/bench_veltrane_motion"
+# Stretches of 5 s of the motion, its floor and idle, four of each interleaved: the motion row is
+# a ratio, and a drift of the machine within one stretch would otherwise fall on one side only.
+run motion "$root/tools/xvfb-exec" "$bin/bench_veltrane_motion" --seconds=5 \
+    --benchmark_repetitions=4 "${interleaved[@]}"
 
 "$bin/bench_table" "$results"/{step,frame,startup,motion}.json

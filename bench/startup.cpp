@@ -1,117 +1,249 @@
-// Start-up of each viewer against a bare Qt window of the same size with as many controls: the
-// time from the process's start to its first painted frame, and its peak memory (RSS). Each
-// iteration starts a harness process (startup_*), which quits after its first frame and tells
-// when that was.
+// The programs as a user meets them, measured from outside on the X server the run is given:
+// each iteration starts the real program's process, and an X client of the benchmark's own
+// watches for its window.
 //
-//   Startup/veltrane, Startup/glfaces            the viewers' windows, made as their entries make
-//                                                them
-//   Startup/bare_veltrane, Startup/bare_glfaces  their floors
-//   Startup/bare_gl                              the lit-faces floor with an OpenGL widget that
-//                                                only clears: what OpenGL itself costs at start
+//   Startup/NAME  the time from just before the process is started until its window is mapped
+//                 and every pixel of it has been drawn, and the process's peak memory (RSS, from
+//                 wait4 once it has been ended right after that frame); mapped_s is the part
+//                 of the time until the window was mapped, cpu_s the process's CPU time until the
+//                 frame
+//   Keys/NAME     the CPU time the whole process spends while it takes 150 presses of the Down
+//                 arrow on its focused scroll bar, 30 a second, with the frames they bring
+//
+// NAME is one of
+//   veltrane, bare_veltrane   the box-figure viewer and its floor: a plain Qt window of its size
+//                             with as many plain controls
+//   glfaces, bare_glfaces     the lit-faces viewer and its floor: a plain Qt window of its size
+//                             with the same scroll bars, whose drawing area is a native OpenGL
+//                             child window drawing the same scene (bench/bare_window.cpp)
+//   glxgears                  Mesa's classic demo, a peer: one OpenGL window, no toolkit
+#include "xwatch.h"
+
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-struct Start {
-    bool ok = false;
-    double seconds = 0; // from just before the process was started to its first frame
-    long peakKib = 0;
+XWatch& watch()
+{
+    static XWatch watch;
+    if (!watch.problem().empty()) {
+        std::fprintf(stderr, "bench_startup: %s\n", watch.problem().c_str());
+        std::exit(1);
+    }
+    return watch;
+}
+
+// One run of a program, ended by the benchmark.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& command)
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        // glxgears prints its frame rate every 5 s; nobody reads it.
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> argv;
+        argv.reserve(command.size() + 1);
+        for (const std::string& word : command)
+            argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        startedNs = monotonicNs();
+        if (access(argv[0], X_OK) != 0
+            || posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Process() { end(); }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    bool started() const { return m_pid > 0; }
+
+    // The CPU time of every thread the process has now, in seconds.
+    double cpuSeconds() const
+    {
+        double milliseconds = 0;
+        const std::string tasks = "/proc/" + std::to_string(m_pid) + "/task";
+        DIR* directory = opendir(tasks.c_str());
+        if (!directory)
+            return 0;
+        while (const dirent* task = readdir(directory)) {
+            if (task->d_name[0] == '.')
+                continue;
+            std::ifstream sched(tasks + '/' + task->d_name + "/sched");
+            for (std::string line; std::getline(sched, line);)
+                if (line.rfind("se.sum_exec_runtime", 0) == 0)
+                    milliseconds += std::atof(line.substr(line.find(':') + 1).c_str());
+        }
+        closedir(directory);
+        return milliseconds / 1e3;
+    }
+
+    // Ends the process (if it has not ended by itself) and returns its peak RSS in KiB.
+    long end()
+    {
+        if (m_pid <= 0)
+            return m_peakKib;
+        kill(m_pid, SIGKILL);
+        rusage usage {};
+        wait4(m_pid, nullptr, 0, &usage);
+        m_pid = 0;
+        m_peakKib = usage.ru_maxrss; // kilobytes on Linux
+        return m_peakKib;
+    }
+
+    long long startedNs = 0;
+
+private:
+    pid_t m_pid = 0;
+    long m_peakKib = 0;
 };
 
-long long monotonicNs()
+[[noreturn]] void fail(
+    benchmark::State& state, const std::vector<std::string>& command, const char* what)
 {
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
+    std::fprintf(stderr, "%s: %s\n", command.front().c_str(), what);
+    state.SkipWithError(what);
+    std::exit(1); // a smoke run must fail, not report nothing
 }
 
-Start startOnce(const std::vector<std::string>& command)
+// Starts the program and waits for its first whole frame; tries again, a few times, when the
+// watcher could not see the program's own drawing.
+XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>& command,
+    std::unique_ptr<Process>& process)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    argv.reserve(command.size() + 1);
-    for (const std::string& word : command)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-
-    const long long started = monotonicNs();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return {};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        process.reset(); // the last run has ended before the next one starts
+        process = std::make_unique<Process>(command);
+        if (!process->started())
+            fail(state, command, "cannot be started");
+        const XWatch::Frame frame = watch().nextFrame(20000);
+        if (!frame.window)
+            fail(state, command, "no window was mapped and drawn within 20 s");
+        if (!frame.raced)
+            return frame;
     }
-    std::string text;
-    char buffer[64];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, std::size_t(n));
-    close(out[0]);
-    int status = 0;
-    rusage usage {};
-    wait4(pid, &status, 0, &usage);
-
-    Start start;
-    const long long painted = std::atoll(text.c_str());
-    start.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && painted > started;
-    start.seconds = double(painted - started) / 1e9;
-    start.peakKib = usage.ru_maxrss; // kilobytes on Linux
-    return start;
+    fail(state, command, "its window was mapped before the watcher could see its drawing");
 }
 
-void Startup(benchmark::State& state, std::vector<std::string> command)
+// Whether the lit scene's clear colour (0.5, 0.5, 0.7) is at the top right of a lit-faces
+// window's drawing area: the frame counted holds the picture, not something drawn before it.
+bool showsScene(XWatch& x, xcb_window_t window)
 {
-    startOnce(command); // the first start fills the system's caches; it is not counted
-    double peakKib = 0;
+    const std::vector<std::uint8_t> pixel = x.pixels(window, 398, 1, 1, 1); // blue, green, red
+    const auto near = [](int value, int expected) { return std::abs(value - expected) <= 2; };
+    return pixel.size() >= 3 && near(pixel[0], 178) && near(pixel[1], 128) && near(pixel[2], 128);
+}
+
+void Startup(benchmark::State& state, const std::vector<std::string>& command, bool litScene)
+{
+    std::unique_ptr<Process> process;
+    firstFrame(state, command, process); // the first start fills the system's caches
+    double peakKib = 0, mappedSeconds = 0, cpuSeconds = 0;
     for ([[maybe_unused]] auto _ : state) {
-        const Start start = startOnce(command);
-        if (!start.ok) {
-            std::fprintf(stderr, "%s did not paint its first frame and quit cleanly\n",
-                command.front().c_str());
-            state.SkipWithError("the harness failed");
-            std::exit(1); // a smoke run must fail, not report nothing
-        }
-        state.SetIterationTime(start.seconds);
-        peakKib += double(start.peakKib);
+        const XWatch::Frame frame = firstFrame(state, command, process);
+        if (litScene && !showsScene(watch(), frame.window))
+            fail(state, command, "the first whole frame does not show the scene");
+        state.SetIterationTime(double(frame.drawnNs - process->startedNs) / 1e9);
+        mappedSeconds += double(frame.mappedNs - process->startedNs) / 1e9;
+        cpuSeconds += process->cpuSeconds();
+        peakKib += double(process->end());
     }
     state.counters["peak_rss_kib"]
         = benchmark::Counter(peakKib, benchmark::Counter::kAvgIterations);
+    // Of the time, how much went by before the window was mapped.
+    state.counters["mapped_s"]
+        = benchmark::Counter(mappedSeconds, benchmark::Counter::kAvgIterations);
+    // ... and how much of it the process spent working, on all its threads.
+    state.counters["cpu_s"] = benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_CAPTURE(Startup, veltrane, std::vector<std::string> { STARTUP_VELTRANE })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, bare_veltrane, std::vector<std::string> { STARTUP_BARE, "veltrane" })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, glfaces, std::vector<std::string> { STARTUP_GLFACES })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, bare_glfaces, std::vector<std::string> { STARTUP_BARE, "glfaces" })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, bare_gl, std::vector<std::string> { STARTUP_BARE, "gl" })
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+constexpr int KeyPresses = 150;
+constexpr int KeysPerSecond = 30;
+
+void Keys(benchmark::State& state, const std::vector<std::string>& command)
+{
+    XWatch& x = watch();
+    const std::uint8_t down = x.keycodeOf(0xff54); // XK_Down
+    if (!down)
+        fail(state, command, "the X server's keyboard has no Down key");
+    std::unique_ptr<Process> process;
+    double cpu = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const XWatch::Frame frame = firstFrame(state, command, process);
+        // Both windows are 400 x 400 with the 17-pixel bars on the left and at the bottom; the
+        // drawing area is the rest.
+        const auto picture = [&] { return x.pixels(frame.window, 17, 0, 383, 383); };
+        x.focus(frame.window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the focus arrives
+        const std::vector<std::uint8_t> before = picture();
+
+        const double cpuBefore = process->cpuSeconds();
+        const long long start = monotonicNs();
+        for (int n = 0; n < KeyPresses; ++n) {
+            std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+                std::chrono::nanoseconds(start + n * 1000000000LL / KeysPerSecond)));
+            x.tapKey(down);
+        }
+        // The last frame is drawn.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / KeysPerSecond));
+        const double seconds = process->cpuSeconds() - cpuBefore;
+        const double wall = double(monotonicNs() - start) / 1e9;
+        if (picture() == before || before.empty())
+            fail(state, command, "the keys did not turn the picture");
+        process->end();
+        state.SetIterationTime(wall);
+        cpu += seconds;
+    }
+    state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+// The arguments after the program's path select the floor's kind.
+const std::vector<std::string> g_veltrane { VELTRANE }, g_glfaces { GLFACES },
+    g_bareVeltrane { BARE_WINDOW, "veltrane" }, g_bareGlfaces { BARE_WINDOW, "glfaces" },
+    g_glxgears { GLXGEARS };
 
 } // namespace
+
+BENCHMARK_CAPTURE(Startup, veltrane, g_veltrane, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, bare_veltrane, g_bareVeltrane, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, glfaces, g_glfaces, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, bare_glfaces, g_bareGlfaces, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, glxgears, g_glxgears, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keys, glfaces, g_glfaces)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keys, bare_glfaces, g_bareGlfaces)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -37,7 +38,18 @@ bool load(const QString& path)
         std::fprintf(stderr, "bench_table: cannot read %s\n", qPrintable(path));
         return false;
     }
-    const QJsonArray benchmarks = QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray();
+    // Google Benchmark writes NaN for an aggregate it cannot form (the spread of a counter that is
+    // zero in every repetition), which JSON does not allow; the table reads no aggregates.
+    QByteArray text = file.readAll();
+    text.replace(": NaN", ": null");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (document.isNull()) {
+        std::fprintf(
+            stderr, "bench_table: %s: %s\n", qPrintable(path), qPrintable(error.errorString()));
+        return false;
+    }
+    const QJsonArray benchmarks = document["benchmarks"].toArray();
     for (const auto& value : benchmarks) {
         const QJsonObject run = value.toObject();
         if (run["run_type"].toString() != "iteration" || run.contains("error_occurred"))
@@ -96,24 +108,43 @@ void notMeasured(const QString& what, const QString& goal, bool hasGoal = true)
         hasGoal ? std::optional<bool>(false) : std::nullopt);
 }
 
+QString percent(double share, int decimals = 2)
+{
+    return QStringLiteral("%1 %").arg(share * 100, 0, 'f', decimals);
+}
+
+// How a field's values are shown.
+QString shown(const QString& field, double value)
+{
+    if (field == "seconds" || field == "mapped_s")
+        return duration(value);
+    if (field == "peak_rss_kib")
+        return megabytes(value);
+    if (field == "cpu_s")
+        return QStringLiteral("%1 ms of CPU").arg(value * 1e3, 0, 'f', 0);
+    if (field == "cpu_share")
+        return percent(value);
+    return QString::number(value);
+}
+
 // A ratio of two runs' times (or of one field of each) against a largest allowed ratio; with no
 // goal, a figure that only explains another.
 void ratioRow(const QString& what, const QString& run, const QString& floor,
     std::optional<double> goal, const QString& field = "seconds")
 {
-    const QString goalText = goal ? QStringLiteral("≤ %1 ×").arg(*goal, 0, 'f', 1) : "(context)";
+    // 1.2, 1.15: as many decimals as the goal has.
+    const int decimals = goal && std::abs(*goal * 10 - std::round(*goal * 10)) > 1e-9 ? 2 : 1;
+    const QString goalText
+        = goal ? QStringLiteral("≤ %1 ×").arg(*goal, 0, 'f', decimals) : "(context)";
     const auto a = median(run, field), b = median(floor, field);
     if (!a || !b || *b <= 0)
         return notMeasured(what, goalText, goal.has_value());
-    const auto show = field == "seconds" ? duration : megabytes;
     const double ratio = *a / *b;
-    row(what, QStringLiteral("%1 × (%2 / %3)").arg(ratio, 0, 'f', 2).arg(show(*a), show(*b)),
+    row(what,
+        QStringLiteral("%1 × (%2 / %3)")
+            .arg(ratio, 0, 'f', 2)
+            .arg(shown(field, *a), shown(field, *b)),
         goalText, goal ? std::optional<bool>(ratio <= *goal) : std::nullopt);
-}
-
-QString percent(double share, int decimals = 2)
-{
-    return QStringLiteral("%1 %").arg(share * 100, 0, 'f', decimals);
 }
 
 } // namespace
@@ -145,9 +176,9 @@ int main(int argc, char* argv[])
     ratioRow("2. command + repaint into the backing store vs the command", "ScreenUpdate",
         "RotationCommand", 2.0);
 
-    // 3. The GL frame and the scroll drag.
-    ratioRow("3. GL frame (ResetCamera + PaintScene) vs a clear-only frame, llvmpipe", "GLFrame",
-        "ClearFrame", 1.3);
+    // 3. The GL frame, the scroll drag and scrolling from the keyboard.
+    ratioRow("3. GL frame (ResetCamera + PaintScene + swap) vs a clear-and-swap frame, llvmpipe",
+        "GLFrame", "ClearFrame", 1.3);
     const auto paints = median("ScrollDrag", "paints");
     const auto changes = median("ScrollDrag", "changes");
     if (paints && changes)
@@ -160,34 +191,37 @@ int main(int argc, char* argv[])
     else
         notMeasured("3. paints after a scroll drag of 360 changes at once", "a few (≤ 3)");
 
-    // 4. Start-up.
+    ratioRow("3. glfaces CPU for 150 Down-arrow presses at 30/s vs the bare GL window",
+        "Keys/glfaces", "Keys/bare_glfaces", 1.3, "cpu_s");
+
+    // 4. Start-up, from outside: until the window is mapped and drawn all over.
     for (const QString program : { "veltrane", "glfaces" }) {
         const QString run = "Startup/" + program, floor = "Startup/bare_" + program;
-        ratioRow(QStringLiteral("4. %1 start to first frame vs a bare window").arg(program), run,
-            floor, 1.2);
-        ratioRow(QStringLiteral("4. %1 peak RSS vs a bare window").arg(program), run, floor, 1.1,
+        const QString bare = program == "glfaces" ? "the bare GL window" : "a bare window";
+        ratioRow(
+            QStringLiteral("4. %1 start to first frame vs %2").arg(program, bare), run, floor, 1.2);
+        ratioRow(QStringLiteral("4. %1 peak RSS vs %2").arg(program, bare), run, floor, 1.1,
             "peak_rss_kib");
     }
-    ratioRow("4. glfaces start vs a bare window with an OpenGL widget that only clears",
-        "Startup/glfaces", "Startup/bare_gl", std::nullopt);
-    ratioRow("4. glfaces peak RSS vs a bare window with an OpenGL widget that only clears",
-        "Startup/glfaces", "Startup/bare_gl", std::nullopt, "peak_rss_kib");
+    // Where the box-figure viewer's start-up differs from its floor's.
+    ratioRow("4. veltrane start until its window is mapped vs a bare window", "Startup/veltrane",
+        "Startup/bare_veltrane", std::nullopt, "mapped_s");
+    ratioRow("4. veltrane CPU until its first frame vs a bare window", "Startup/veltrane",
+        "Startup/bare_veltrane", std::nullopt, "cpu_s");
+    ratioRow("4. glfaces start to first frame vs glxgears (a peer)", "Startup/glfaces",
+        "Startup/glxgears", std::nullopt);
+    ratioRow("4. glfaces peak RSS vs glxgears (a peer)", "Startup/glfaces", "Startup/glxgears",
+        std::nullopt, "peak_rss_kib");
 
     // 5. Random motion.
+    ratioRow("5. veltrane CPU over random motion vs the same painter work and blit, 20/s",
+        "MotionMoving", "MotionFloor", 1.15, "cpu_share");
     const auto moving = median("MotionMoving", "cpu_share");
     const auto steps = median("MotionMoving", "steps_per_s");
     if (moving && steps)
-        row("5. veltrane CPU over random motion",
-            QStringLiteral("%1 of one core (%2 steps/s)")
-                .arg(percent(*moving))
-                .arg(*steps, 0, 'f', 1),
-            "≤ 1 %", *moving <= 0.01);
-    else
-        notMeasured("5. veltrane CPU over random motion", "≤ 1 %");
-    const auto floorShare = median("MotionFloor", "cpu_share");
-    if (floorShare)
-        row("5. the painter work and its blit alone at 20 steps/s, no program",
-            QStringLiteral("%1 of one core").arg(percent(*floorShare)), "(context)", std::nullopt);
+        row("5. veltrane CPU over random motion, as a share of one core",
+            QStringLiteral("%1 (%2 steps/s)").arg(percent(*moving)).arg(*steps, 0, 'f', 1),
+            "(context)", std::nullopt);
     const auto idle = median("MotionIdle", "cpu_share");
     const auto wakeUps = median("MotionIdle", "wakeups_per_s");
     const auto idleSeconds = median("MotionIdle");

@@ -28,8 +28,9 @@ packages=(
     qt6-translations-l10n
     # headless tests
     xvfb xauth
-    # the closing test drives a second program's window through X: core protocol and XTEST
-    libxcb1-dev libxcb-xtest0-dev
+    # the closing test drives a second program's window through X: core protocol and XTEST; the
+    # start-up benchmark watches windows being drawn from outside (DAMAGE), beside glxgears
+    libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev mesa-utils
     # the desktop: Wayland platform plugin and a headless compositor, the menu-entry and
     # metainfo validators, dpkg-shlibdeps for the .deb
     qt6-wayland weston desktop-file-utils appstream dpkg-dev

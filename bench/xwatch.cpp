@@ -1,0 +1,191 @@
+#include "xwatch.h"
+
+#include <xcb/damage.h>
+#include <xcb/xtest.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+long long monotonicNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+namespace {
+
+template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+template <class Reply> Owned<Reply> own(Reply* reply) { return { reply, &std::free }; }
+
+} // namespace
+
+XWatch::XWatch()
+    : m_connection(xcb_connect(nullptr, nullptr))
+{
+    if (xcb_connection_has_error(m_connection)) {
+        m_problem = "cannot reach the X server (DISPLAY)";
+        return;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const xcb_query_extension_reply_t* damage
+        = xcb_get_extension_data(m_connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        m_problem = "the X server has no DAMAGE extension";
+        return;
+    }
+    m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+    // The extension answers only a client that has said which version it speaks.
+    own(xcb_damage_query_version_reply(m_connection,
+        xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    const xcb_query_extension_reply_t* test = xcb_get_extension_data(m_connection, &xcb_test_id);
+    if (!test || !test->present) {
+        m_problem = "the X server has no XTEST extension";
+        return;
+    }
+    // New top-level windows and their maps are reported on the root.
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    sync();
+}
+
+XWatch::~XWatch() { xcb_disconnect(m_connection); }
+
+void XWatch::sync()
+{
+    own(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+XWatch::Frame XWatch::nextFrame(int timeoutMs)
+{
+    m_undrawn = -1;
+    Frame frame;
+    const long long deadline = monotonicNs() + timeoutMs * 1000000LL;
+    while (frame.drawnNs == 0) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            handle(event, frame);
+            std::free(event);
+        }
+        if (frame.drawnNs != 0 || xcb_connection_has_error(m_connection))
+            break;
+        const long long left = deadline - monotonicNs();
+        if (left <= 0)
+            break;
+        pollfd descriptor { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
+        poll(&descriptor, 1, int(left / 1000000) + 1);
+    }
+    if (frame.drawnNs == 0)
+        frame.window = 0;
+    // What the window draws from now on is not watched.
+    for (const Watched& watched : m_watched)
+        xcb_damage_destroy(m_connection, watched.damage);
+    m_watched.clear();
+    sync();
+    return frame;
+}
+
+void XWatch::handle(xcb_generic_event_t* event, Frame& frame)
+{
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_CREATE_NOTIFY) {
+        const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+        if (created->parent != m_root)
+            return;
+        // Without a background the server paints nothing of its own when the window is mapped,
+        // so whatever is drawn on it was drawn by the program. (Qt's windows have none anyway.)
+        const std::uint32_t none = XCB_BACK_PIXMAP_NONE;
+        const xcb_void_cookie_t cleared = xcb_change_window_attributes(
+            m_connection, created->window, XCB_CW_BACK_PIXMAP, &none);
+        const std::uint32_t damage = xcb_generate_id(m_connection);
+        xcb_damage_create(
+            m_connection, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_flush(m_connection);
+        m_watched.push_back({ created->window, damage, std::uint16_t(cleared.sequence) });
+    } else if (type == XCB_MAP_NOTIFY) {
+        const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
+        const auto watched = std::find_if(m_watched.begin(), m_watched.end(),
+            [&](const Watched& w) { return w.window == mapped->window; });
+        if (mapped->event != m_root || frame.window || watched == m_watched.end())
+            return;
+        frame.window = mapped->window;
+        frame.mappedNs = monotonicNs();
+        // An event carries the sequence of the last request of ours the server had handled.
+        frame.raced = std::uint16_t(mapped->sequence - watched->clearedAt) >= 0x8000;
+    } else if (type == m_damageEvent) {
+        const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+        if (!frame.window || damage->drawable != frame.window)
+            return;
+        if (m_undrawn < 0) {
+            m_width = damage->geometry.width;
+            m_height = damage->geometry.height;
+            m_drawn.assign(std::size_t(m_width) * m_height, false);
+            m_undrawn = static_cast<long long>(m_drawn.size());
+        }
+        const int right = std::min<int>(damage->area.x + damage->area.width, m_width);
+        const int bottom = std::min<int>(damage->area.y + damage->area.height, m_height);
+        for (int y = std::max<int>(damage->area.y, 0); y < bottom; ++y)
+            for (int x = std::max<int>(damage->area.x, 0); x < right; ++x) {
+                auto pixel = m_drawn[std::size_t(y) * m_width + x];
+                if (!pixel) {
+                    pixel = true;
+                    --m_undrawn;
+                }
+            }
+        if (m_undrawn == 0)
+            frame.drawnNs = monotonicNs();
+    }
+    // Errors (a window of the program's gone before the watcher reached it) and other events
+    // say nothing about the frame.
+}
+
+void XWatch::focus(xcb_window_t window)
+{
+    // Keys go to the window under the pointer when that is inside the focus window, so the
+    // pointer goes out of the way, to the screen's far corner.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
+        std::int16_t(screen->width_in_pixels - 1), std::int16_t(screen->height_in_pixels - 1), 0);
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    sync();
+}
+
+std::uint8_t XWatch::keycodeOf(std::uint32_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const auto mapping = own(xcb_get_keyboard_mapping_reply(
+        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr));
+    if (!mapping)
+        return 0;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    for (int i = 0; i < count; ++i)
+        if (keysyms[std::ptrdiff_t(i) * mapping->keysyms_per_keycode] == keysym)
+            return std::uint8_t(setup->min_keycode + i);
+    return 0;
+}
+
+void XWatch::tapKey(std::uint8_t keycode)
+{
+    xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(
+        m_connection, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(m_connection);
+}
+
+std::vector<std::uint8_t> XWatch::pixels(xcb_window_t window, int x, int y, int width, int height)
+{
+    const auto image = own(xcb_get_image_reply(m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(x),
+            std::int16_t(y), std::uint16_t(width), std::uint16_t(height), ~0u),
+        nullptr));
+    if (!image)
+        return {};
+    const std::uint8_t* data = xcb_get_image_data(image.get());
+    return { data, data + xcb_get_image_data_length(image.get()) };
+}
