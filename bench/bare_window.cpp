@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // The floors of the viewers' start-up and scrolling: plain Qt windows of their size with as
 // many controls, and nothing of the programs. They run until they are ended.
 //   bare_window veltrane   488 x 583: two panels, a drawing area, three labels, eight buttons and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // What one frame of the lit-faces viewer costs under Mesa's llvmpipe, against a frame of the same
 // widget that only clears, and how many paints a fast drag of a scroll bar makes.
 //

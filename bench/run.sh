@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+# SPDX-License-Identifier: MIT
+
 # Runs every benchmark of a Release build and prints one table: each row's figure as measured,
 # against its floor in the same run, with its goal. tools/setup.sh bench builds and calls it.
 #   bench/run.sh BUILD_DIR

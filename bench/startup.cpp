@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // The programs as a user meets them, measured from outside on the X server the run is given:
 // each iteration starts the real program's process, and an X client of the benchmark's own
 // watches for its window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // Reads the JSON results of the benchmark programs and prints one Markdown table: every row's
 // measured figure, its goal and whether the goal is met. Each figure is the median over the
 // repetitions of a run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // The CPU time the box-figure viewer's process uses while its figure turns by itself (random
 // motion, 20 steps a second) and while it stands still, each over the same stretch of wall time.
 // The window is the real TForm1, shown on the display the run is given (an X server).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // What one rotation command of the box-figure viewer costs, and what showing it costs, each
 // against the work it cannot avoid.
 //

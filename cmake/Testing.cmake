@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+# SPDX-License-Identifier: MIT
+
 # add_qt_test(NAME SOURCES file... LIBRARIES lib... [DISPLAY offscreen|xvfb|none]
 #             [ENVIRONMENT VAR=value...])
 #   offscreen: Qt's offscreen platform, for widgets and rasters

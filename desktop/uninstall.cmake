@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+# SPDX-License-Identifier: MIT
+
 # Removes from PREFIX what `cmake --install BUILD --prefix PREFIX` puts there: the install rules
 # run once more into a scratch folder, and each file they write there is removed from PREFIX.
 # The build's install_manifest.txt, which every install rewrites, is kept as it was.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // Saves what the X screen shows, cropped to the windows on it or to the rectangle given (in
 // screen pixels), once it has stayed the same for a moment: tools/screenshot.sh uses it to
 // picture a program in a real window, the AT-SPI tests to read the pixels of a drawing area.

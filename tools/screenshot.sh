@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+# SPDX-License-Identifier: MIT
+
 # Pictures a program's window as it shows on a real (virtual) X screen.
 #   tools/screenshot.sh BUILD_DIR PROGRAM OUT.png
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+# SPDX-License-Identifier: MIT
+
 # Installs what this project needs from Debian's packages, builds it, and then either starts a
 # program or runs every test headless.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // The soak of the lit-faces viewer: 72,000 scroll changes driven through the real window as fast
 // as the event loop allows, each painted before the next. The two bars are swept from end to end
 // in turn with the arrow keys. Prints the resident memory at the start and the end.

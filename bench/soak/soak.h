@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the two soak runs share: their one option, the resident memory, and the memory report.

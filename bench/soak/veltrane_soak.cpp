@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // The soak: an hour's worth of random motion, 72,000 rotation steps, driven through the real
 // window as fast as the event loop allows. Every step is a mouse click on the button that the
 // running motion timer would click, and is painted before the next; every 30 steps the chooser

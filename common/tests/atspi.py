@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+# SPDX-License-Identifier: MIT
+
 # What the AT-SPI tests share: start a program with its accessibility bridge on, find its window
 # in the desktop's tree as a screen reader does, give it the keyboard focus the way a window
 # manager would, read its pixels back from the X screen, and wait for events from the bus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the two programs' event storms share: the seed and length taken from the environment, a

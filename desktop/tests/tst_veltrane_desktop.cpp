@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // The box-figure viewer's window on a real desktop platform: natively on a Wayland compositor or
 // on an X server, at the device pixel ratio the runner gives it (EXPECTED_DEVICE_PIXEL_RATIO,
 // 1 when unset). The runner sets QT_QPA_PLATFORM; the window must come up on exactly that

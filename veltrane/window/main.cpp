@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 #include "startup.h"
 #include "tform1.h"
 

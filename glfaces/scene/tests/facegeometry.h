@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the picture should look like, worked out from the cube's geometry alone: a ray through

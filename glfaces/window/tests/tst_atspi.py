@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+# SPDX-License-Identifier: MIT
+
 # Reads glfaces's window over the AT-SPI bus as a screen reader does, and works it from there:
 # the tree's roles, names and descriptions, the focused control, and the scroll bars set through
 # their value interface (the change is announced, the picture on the screen follows, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // A seeded storm of real input through the window: clicks on the scroll bars' arrows, troughs
 // and thumbs and anywhere else, drags, held arrows, wheel turns, context menus, keys, and
 // resizes from 1 x 1 to 4000 x 3000. After every batch the scroll positions, the layout, the

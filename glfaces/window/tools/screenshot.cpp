@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // Saves a picture of the viewer's window as it stands on the screen after start-up:
 //   tools/xvfb-exec build/bin/glfaces_screenshot docs/glfaces.png
 

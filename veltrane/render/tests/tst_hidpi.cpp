@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // The drawing area on a screen of twice the density (run with QT_SCALE_FACTOR=2): the raster has
 // one pixel for every device pixel, and the figure keeps its geometry in logical pixels, drawn
 // with lines one logical pixel wide at the screen's own resolution.

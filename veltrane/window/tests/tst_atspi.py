@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+# SPDX-License-Identifier: MIT
+
 # Reads veltrane's window over the AT-SPI bus as a screen reader does, and works it from there:
 # the tree's roles, names, descriptions and label relations, the focused button, "+ X" pressed
 # through its action (the picture on the screen must change exactly as a real click changes it),

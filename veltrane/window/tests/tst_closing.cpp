@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // Closing the window while the figure turns by itself: the program ends cleanly with status 0,
 // and no timer of the random motion fires once the window is gone.
 

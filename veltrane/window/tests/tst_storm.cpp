@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
 // A seeded storm of real input through the window: clicks, double clicks, drags, wheel turns and
 // keys at random points and in random order, with the random motion's timers running between
 // them. After every batch the figure, the timers, the picture and Qt's messages are checked.
