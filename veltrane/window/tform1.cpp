@@ -32,7 +32,7 @@ const QColor Teal(0, 128, 128);
 const QColor White(255, 255, 255);
 
 struct TimerSpec {
-    QTimer TForm1::*timer;
+    QTimer TForm1::* timer;
     int intervalMs;
     void (TForm1::*onTick)();
 };
@@ -50,7 +50,7 @@ constexpr TimerSpec Timers[] = {
 // The motion timers in the chooser's order (k = 1..6), with the motion each one repeats as a
 // screen reader tells it: the axis, and whether it is the "+" or the "-" command about it.
 struct MotionTimer {
-    QTimer TForm1::*timer;
+    QTimer TForm1::* timer;
     char axis;
     bool positive;
 };
@@ -95,8 +95,8 @@ void fitTextToWidth(QWidget* widget, const QString& text)
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowCloseButtonHint)
 {
     QAccessible::installFactory(windowAccessible);
     setupUi(this);

@@ -158,9 +158,9 @@ inline int compareSamples(const QImage& image, int angle1, int angle2, QStringLi
         const QColor got = image.pixelColor(int(std::floor(p.x())), int(std::floor(p.y())));
         if (!close(got, want))
             failures->append(QStringLiteral("at (%1, %2): %3, expected %4")
-                                 .arg(p.x(), 0, 'f', 1)
-                                 .arg(p.y(), 0, 'f', 1)
-                                 .arg(describe(got), describe(want)));
+                    .arg(p.x(), 0, 'f', 1)
+                    .arg(p.y(), 0, 'f', 1)
+                    .arg(describe(got), describe(want)));
     }
     return compared;
 }

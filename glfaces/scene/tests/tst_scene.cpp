@@ -165,8 +165,7 @@ void tst_Scene::halfTurnLeavesAmbientOnly()
         const QVector3D fifth = Faces[face].colour / 5;
         const QColor want = QColor::fromRgbF(fifth.x(), fifth.y(), fifth.z());
         QVERIFY2(close(pixelAt(image, centre), want),
-            qPrintable(
-                QStringLiteral("%1 face: %2, expected %3")
+            qPrintable(QStringLiteral("%1 face: %2, expected %3")
                     .arg(Faces[face].name, describe(pixelAt(image, centre)), describe(want))));
     }
     QCOMPARE_GE(seen, 2);
@@ -190,8 +189,7 @@ void tst_Scene::oppositeEndsAgree()
     for (int y = 0; y < plus.height(); ++y)
         for (int x = 0; x < plus.width(); ++x)
             if (!close(plus.pixelColor(x, y), minus.pixelColor(x, y), 1))
-                QFAIL(qPrintable(
-                    QStringLiteral("at (%1, %2): %3 and %4")
+                QFAIL(qPrintable(QStringLiteral("at (%1, %2): %3 and %4")
                         .arg(x)
                         .arg(y)
                         .arg(describe(plus.pixelColor(x, y)), describe(minus.pixelColor(x, y)))));
@@ -233,9 +231,9 @@ void tst_Scene::nearerFaceHidesFarther()
             ++overlaps;
             QVERIFY2(close(image.pixelColor(x, y), shade(FaceIndex(nearer), mv)),
                 qPrintable(QStringLiteral("at (%1, %2): %3")
-                               .arg(x)
-                               .arg(y)
-                               .arg(describe(image.pixelColor(x, y)))));
+                        .arg(x)
+                        .arg(y)
+                        .arg(describe(image.pixelColor(x, y)))));
         }
     }
     QCOMPARE_GE(overlaps, 5);

@@ -10,13 +10,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One motion timer and the rotation command it repeats.
 struct Motion {
-    QTimer TForm1::*timer;
+    QTimer TForm1::* timer;
     void (TForm1::*tick)();
-    CommandButton* Ui::TForm1::*button;
+    CommandButton* Ui::TForm1::* button;
     double angle;
 };
 
@@ -251,13 +253,13 @@ void tst_Motion::resetDuringMotion()
 void tst_Motion::descriptionTellsTheMotion()
 {
     const QString figure
-        = u"Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне. "_qs;
-    const QString off = figure + u"Случайное движение выключено."_qs;
-    const QString waiting = figure + u"Случайное движение: направление выбирается."_qs;
+        = u"Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне. "_s;
+    const QString off = figure + u"Случайное движение выключено."_s;
+    const QString waiting = figure + u"Случайное движение: направление выбирается."_s;
     // Motion k in the terms of the button it repeats.
     const QString turning[]
-        = { {}, u"Y, положительный"_qs, u"Z, отрицательный"_qs, u"Z, положительный"_qs,
-              u"Y, отрицательный"_qs, u"X, отрицательный"_qs, u"X, положительный"_qs };
+        = { {}, u"Y, положительный"_s, u"Z, отрицательный"_s, u"Z, положительный"_s,
+              u"Y, отрицательный"_s, u"X, отрицательный"_s, u"X, положительный"_s };
     const auto description = [&] { return m_form->Image1->accessibleDescription(); };
 
     QCOMPARE(description(), off);
@@ -268,7 +270,7 @@ void tst_Motion::descriptionTellsTheMotion()
         m_form->Timer2Timer();
         const int k = movingK(*m_form);
         QCOMPARE(
-            description(), figure + u"Случайное движение: поворот вокруг "_qs + turning[k] + '.');
+            description(), figure + u"Случайное движение: поворот вокруг "_s + turning[k] + '.');
         told.insert(k);
     }
     QCOMPARE(told.size(), 6);

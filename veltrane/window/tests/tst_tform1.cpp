@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor Teal(0, 128, 128);
@@ -82,9 +84,9 @@ void tst_TForm1::layout_data()
     QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 488, 482) << "";
     QTest::newRow("Image1") << "Image1" << QRect(1, 1, 486, 480) << "";
     QTest::newRow("Panel2") << "Panel2" << QRect(0, 487, 488, 96) << "";
-    QTest::newRow("Label1") << "Label1" << QRect(13, 16, 82, 13) << u"Смещение по \u0425:"_qs;
-    QTest::newRow("Label2") << "Label2" << QRect(13, 42, 82, 13) << u"Смещение по Y:"_qs;
-    QTest::newRow("Label3") << "Label3" << QRect(13, 68, 82, 13) << u"Смещение по Z:"_qs;
+    QTest::newRow("Label1") << "Label1" << QRect(13, 16, 82, 13) << u"Смещение по \u0425:"_s;
+    QTest::newRow("Label2") << "Label2" << QRect(13, 42, 82, 13) << u"Смещение по Y:"_s;
+    QTest::newRow("Label3") << "Label3" << QRect(13, 68, 82, 13) << u"Смещение по Z:"_s;
     QTest::newRow("Button6") << "Button6" << QRect(104, 11, 66, 21) << "- X";
     QTest::newRow("Button7") << "Button7" << QRect(182, 11, 66, 21) << "+ X";
     QTest::newRow("Button5") << "Button5" << QRect(104, 38, 66, 21) << "- Y";
@@ -93,7 +95,7 @@ void tst_TForm1::layout_data()
     QTest::newRow("Button4") << "Button4" << QRect(182, 64, 66, 21) << "+ Z";
     QTest::newRow("Bevel1") << "Bevel1" << QRect(267, 11, 7, 72) << "";
     QTest::newRow("Button8") << "Button8" << QRect(286, 16, 189, 21) << "Random";
-    QTest::newRow("Button1") << "Button1" << QRect(286, 49, 189, 31) << u"Исходное положение"_qs;
+    QTest::newRow("Button1") << "Button1" << QRect(286, 49, 189, 31) << u"Исходное положение"_s;
 }
 
 void tst_TForm1::layout()
@@ -397,23 +399,23 @@ void tst_TForm1::accessibleTree_data()
 
     QTest::newRow("window") << "TForm1" << QAccessible::Window << "Veltrane";
     QTest::newRow("Panel1") << "Panel1" << QAccessible::Pane << "";
-    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << u"Фигура из блоков"_qs;
+    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << u"Фигура из блоков"_s;
     QTest::newRow("Panel2") << "Panel2" << QAccessible::Pane << "";
-    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << u"Смещение по \u0425:"_qs;
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << u"Смещение по \u0425:"_s;
     QTest::newRow("Button6") << "Button6" << QAccessible::PushButton
-                             << u"Поворот вокруг X, отрицательный"_qs;
+                             << u"Поворот вокруг X, отрицательный"_s;
     QTest::newRow("Button7") << "Button7" << QAccessible::PushButton
-                             << u"Поворот вокруг X, положительный"_qs;
+                             << u"Поворот вокруг X, положительный"_s;
     QTest::newRow("Button5") << "Button5" << QAccessible::PushButton
-                             << u"Поворот вокруг Y, отрицательный"_qs;
+                             << u"Поворот вокруг Y, отрицательный"_s;
     QTest::newRow("Button2") << "Button2" << QAccessible::PushButton
-                             << u"Поворот вокруг Y, положительный"_qs;
+                             << u"Поворот вокруг Y, положительный"_s;
     QTest::newRow("Button3") << "Button3" << QAccessible::PushButton
-                             << u"Поворот вокруг Z, отрицательный"_qs;
+                             << u"Поворот вокруг Z, отрицательный"_s;
     QTest::newRow("Button4") << "Button4" << QAccessible::PushButton
-                             << u"Поворот вокруг Z, положительный"_qs;
+                             << u"Поворот вокруг Z, положительный"_s;
     QTest::newRow("Button8") << "Button8" << QAccessible::PushButton << "Random";
-    QTest::newRow("Button1") << "Button1" << QAccessible::PushButton << u"Исходное положение"_qs;
+    QTest::newRow("Button1") << "Button1" << QAccessible::PushButton << u"Исходное положение"_s;
     QTest::newRow("Bevel1") << "Bevel1" << QAccessible::Separator << "";
 }
 

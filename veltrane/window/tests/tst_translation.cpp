@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 // One run under a locale: the program's start (its translators, then its window), and what the
 // window shows.
 class tst_WindowLanguage : public QObject {
@@ -47,11 +49,11 @@ void tst_WindowLanguage::texts_data()
     QTest::addColumn<QString>("russian");
     QTest::addColumn<QString>("english");
 
-    QTest::newRow("Label1") << "Label1" << QRect(13, 16, 82, 13) << u"Смещение по \u0425:"_qs
+    QTest::newRow("Label1") << "Label1" << QRect(13, 16, 82, 13) << u"Смещение по \u0425:"_s
                             << "Turn about X:";
-    QTest::newRow("Label2") << "Label2" << QRect(13, 42, 82, 13) << u"Смещение по Y:"_qs
+    QTest::newRow("Label2") << "Label2" << QRect(13, 42, 82, 13) << u"Смещение по Y:"_s
                             << "Turn about Y:";
-    QTest::newRow("Label3") << "Label3" << QRect(13, 68, 82, 13) << u"Смещение по Z:"_qs
+    QTest::newRow("Label3") << "Label3" << QRect(13, 68, 82, 13) << u"Смещение по Z:"_s
                             << "Turn about Z:";
     QTest::newRow("Button6") << "Button6" << QRect(104, 11, 66, 21) << "- X"
                              << "- X";
@@ -59,7 +61,7 @@ void tst_WindowLanguage::texts_data()
                              << "+ Z";
     QTest::newRow("Button8") << "Button8" << QRect(286, 16, 189, 21) << "Random"
                              << "Random";
-    QTest::newRow("Button1") << "Button1" << QRect(286, 49, 189, 31) << u"Исходное положение"_qs
+    QTest::newRow("Button1") << "Button1" << QRect(286, 49, 189, 31) << u"Исходное положение"_s
                              << "Initial position";
 }
 
@@ -95,11 +97,11 @@ void tst_WindowLanguage::screenReaderTexts_data()
     QTest::addColumn<QString>("russian");
     QTest::addColumn<QString>("english");
 
-    QTest::newRow("Button6") << "Button6" << u"Поворот вокруг X, отрицательный"_qs
+    QTest::newRow("Button6") << "Button6" << u"Поворот вокруг X, отрицательный"_s
                              << "Turn about X, negative";
-    QTest::newRow("Button4") << "Button4" << u"Поворот вокруг Z, положительный"_qs
+    QTest::newRow("Button4") << "Button4" << u"Поворот вокруг Z, положительный"_s
                              << "Turn about Z, positive";
-    QTest::newRow("Image1") << "Image1" << u"Фигура из блоков"_qs << "Box figure";
+    QTest::newRow("Image1") << "Image1" << u"Фигура из блоков"_s << "Box figure";
 }
 
 // What a screen reader says of a control is in the run's language too.
