@@ -58,16 +58,17 @@ bool moving(TForm1& form)
 }
 
 // Runs the event loop for the stretch and reports the process's CPU time over it as a share of
-// one core, with the rotation steps taken and the times the event loop woke up.
-void measure(benchmark::State& state, const QList<QPushButton*>& stepButtons)
+// one core, with the rotation steps taken (one for each tick of the step timers) and the times
+// the event loop woke up.
+void measure(benchmark::State& state, const QList<QTimer*>& stepTimers)
 {
     int steps = 0, wakeUps = 0;
     auto* const dispatcher = QAbstractEventDispatcher::instance();
     QList<QMetaObject::Connection> counting;
     counting.append(
         QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++wakeUps; }));
-    for (QPushButton* button : stepButtons)
-        counting.append(QObject::connect(button, &QPushButton::clicked, [&] { ++steps; }));
+    for (QTimer* timer : stepTimers)
+        counting.append(QObject::connect(timer, &QTimer::timeout, [&] { ++steps; }));
 
     CpuTimes cpu;
     double wall = 0;
@@ -100,9 +101,10 @@ void measure(benchmark::State& state, const QList<QPushButton*>& stepButtons)
     state.counters["wakeups_per_s"] = wakeUps / wall;
 }
 
-QList<QPushButton*> stepButtonsOf(TForm1& form)
+// Each tick of a motion timer performs one rotation step.
+QList<QTimer*> stepTimersOf(TForm1& form)
 {
-    return { form.Button2, form.Button3, form.Button4, form.Button5, form.Button6, form.Button7 };
+    return { &form.Timer3, &form.Timer4, &form.Timer5, &form.Timer6, &form.Timer7, &form.Timer8 };
 }
 
 void MotionMoving(benchmark::State& state)
@@ -113,7 +115,7 @@ void MotionMoving(benchmark::State& state)
     for (int n = 0; n < 300 && !moving(form); ++n)
         bench::settle(10);
     bench::require(state, moving(form), "random motion has started");
-    measure(state, stepButtonsOf(form));
+    measure(state, stepTimersOf(form));
     bench::require(state, moving(form), "random motion was still running");
     form.Button1->click();
 }
@@ -123,7 +125,7 @@ void MotionIdle(benchmark::State& state)
 {
     TForm1& form = shownViewer(state);
     bench::require(state, !form.Timer2.isActive() && !moving(form), "every timer is off");
-    measure(state, stepButtonsOf(form));
+    measure(state, stepTimersOf(form));
 }
 BENCHMARK(MotionIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -150,18 +152,16 @@ void MotionFloor(benchmark::State& state)
     FloorView view(floor);
     bench::showAndSettle(view);
     bench::require(state, bench::isExposed(view), "the floor's widget is exposed");
-    // Each tick stands for one step: a click on a hidden button runs it, as the viewer's motion
-    // timers click their buttons.
-    QPushButton step;
-    QObject::connect(&step, &QPushButton::clicked, [&] {
+    // Each tick stands for one step, which it performs itself, as the viewer's motion timers
+    // perform their commands.
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         floor.paintNextPose();
         view.update();
     });
-    QTimer timer;
-    timer.setInterval(50);
-    QObject::connect(&timer, &QTimer::timeout, &step, &QPushButton::click);
     timer.start();
-    measure(state, { &step });
+    measure(state, { &timer });
 }
 BENCHMARK(MotionFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

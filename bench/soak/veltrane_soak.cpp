@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The soak: an hour's worth of random motion, 72,000 rotation steps, driven through the real
-// window as fast as the event loop allows. Every step is a mouse click on the button that the
-// running motion timer would click, and is painted before the next; every 30 steps the chooser
-// picks the next motion, as its tick would after 1.5 s. Prints the resident memory at the start
-// and the end, and the largest relative drift of a vertex's distance from the origin, which
+// window as fast as the event loop allows. Every step is a mouse click on the button whose
+// command the running motion timer repeats, and is painted before the next; every 30 steps the
+// chooser picks the next motion, as its tick would after 1.5 s. Prints the resident memory at the
+// start and the end, and the largest relative drift of a vertex's distance from the origin, which
 // rotations alone would keep.
 //
 //   tools/xvfb-exec build-rel/bin/veltrane_soak [--steps=N]
@@ -69,8 +69,12 @@ int main(int argc, char* argv[])
         QObject::connect(button, &QPushButton::clicked, [&] { ++done; });
     QTimer* const motions[]
         = { &form.Timer3, &form.Timer4, &form.Timer5, &form.Timer6, &form.Timer7, &form.Timer8 };
+    // A tick performs its step without clicking the button: counted here.
     for (QTimer* motion : motions)
-        QObject::connect(motion, &QTimer::timeout, [&] { ++byTimers; });
+        QObject::connect(motion, &QTimer::timeout, [&] {
+            ++byTimers;
+            ++done;
+        });
 
     QCoreApplication::processEvents();
     const long startKiB = soak::residentKiB();

@@ -167,11 +167,15 @@ void TForm1::describeMotion()
         Image1->setAccessibleDescription(description);
 }
 
+// Program code performs a command by running its button's click handler, as the button's click
+// would, and never clicks the button itself: QAbstractButton::click() is a whole press and
+// release, and would end a press the user is making on the button, whose own click would then be
+// lost. The button, its pressed state and the user's click stay the user's.
 void TForm1::FormCreate()
 {
     Image1->SetBrushColour(Teal);
     ClearSurface(*Image1);
-    Button1->click();
+    Button1Click();
 }
 
 void TForm1::Button1Click()
@@ -225,19 +229,20 @@ void TForm1::Timer2Timer()
     describeMotion();
 }
 
-void TForm1::Timer3Timer() { Button2->click(); }
-void TForm1::Timer4Timer() { Button3->click(); }
-void TForm1::Timer5Timer() { Button4->click(); }
-void TForm1::Timer6Timer() { Button5->click(); }
-void TForm1::Timer7Timer() { Button6->click(); }
-void TForm1::Timer8Timer() { Button7->click(); }
+// Each motion tick performs its button's command; it does not click the button.
+void TForm1::Timer3Timer() { Button2Click(); }
+void TForm1::Timer4Timer() { Button3Click(); }
+void TForm1::Timer5Timer() { Button4Click(); }
+void TForm1::Timer6Timer() { Button5Click(); }
+void TForm1::Timer7Timer() { Button6Click(); }
+void TForm1::Timer8Timer() { Button7Click(); }
 
 void TForm1::FormKeyPress(QChar key)
 {
     if (key == QChar('\r'))
-        Button6->click();
+        Button6Click(); // - X
     else
-        Button7->click();
+        Button7Click(); // + X
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

@@ -10,6 +10,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+Q_DECLARE_METATYPE(Axis)
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,17 +25,70 @@ struct Motion {
     QTimer TForm1::* timer;
     void (TForm1::*tick)();
     CommandButton* Ui::TForm1::* button;
+    Axis axis;
     double angle;
 };
 
 const Motion Motions[] = {
-    { &TForm1::Timer3, &TForm1::Timer3Timer, &Ui::TForm1::Button2, -0.1 }, // + Y
-    { &TForm1::Timer4, &TForm1::Timer4Timer, &Ui::TForm1::Button3, 0.1 }, // - Z
-    { &TForm1::Timer5, &TForm1::Timer5Timer, &Ui::TForm1::Button4, -0.1 }, // + Z
-    { &TForm1::Timer6, &TForm1::Timer6Timer, &Ui::TForm1::Button5, 0.1 }, // - Y
-    { &TForm1::Timer7, &TForm1::Timer7Timer, &Ui::TForm1::Button6, 0.1 }, // - X
-    { &TForm1::Timer8, &TForm1::Timer8Timer, &Ui::TForm1::Button7, -0.1 }, // + X
+    { &TForm1::Timer3, &TForm1::Timer3Timer, &Ui::TForm1::Button2, Axis::Y, -0.1 }, // + Y
+    { &TForm1::Timer4, &TForm1::Timer4Timer, &Ui::TForm1::Button3, Axis::Z, 0.1 }, // - Z
+    { &TForm1::Timer5, &TForm1::Timer5Timer, &Ui::TForm1::Button4, Axis::Z, -0.1 }, // + Z
+    { &TForm1::Timer6, &TForm1::Timer6Timer, &Ui::TForm1::Button5, Axis::Y, 0.1 }, // - Y
+    { &TForm1::Timer7, &TForm1::Timer7Timer, &Ui::TForm1::Button6, Axis::X, 0.1 }, // - X
+    { &TForm1::Timer8, &TForm1::Timer8Timer, &Ui::TForm1::Button7, Axis::X, -0.1 }, // + X
 };
+
+// The figure's vertices at one moment.
+struct Pose {
+    double x[FigureVertexCount], y[FigureVertexCount], z[FigureVertexCount];
+};
+
+Pose currentPose()
+{
+    Pose pose;
+    std::copy_n(VertexX, FigureVertexCount, pose.x);
+    std::copy_n(VertexY, FigureVertexCount, pose.y);
+    std::copy_n(VertexZ, FigureVertexCount, pose.z);
+    return pose;
+}
+
+// How many steps of `step` radians about `axis` (right-handed) lead from `from` to the figure as
+// it is now, read from the vertex farthest from the axis; -1000 when the figure is not a whole
+// number of such steps from `from` (turned about another axis, or by part of a step). Good for
+// turns of less than half a revolution.
+int stepsTurned(const Pose& from, Axis axis, double step)
+{
+    // The plane of the turn, (u, v), and the coordinate along the axis, w.
+    const auto coordinates = [axis](const double* x, const double* y, const double* z, int i) {
+        switch (axis) {
+        case Axis::X:
+            return std::array { y[i], z[i], x[i] };
+        case Axis::Y:
+            return std::array { z[i], x[i], y[i] };
+        case Axis::Z:
+        default:
+            return std::array { x[i], y[i], z[i] };
+        }
+    };
+    int farthest = 0;
+    double farthestRadius = 0;
+    for (int i = 0; i < FigureVertexCount; ++i) {
+        const auto [u, v, w] = coordinates(from.x, from.y, from.z, i);
+        if (std::hypot(u, v) > farthestRadius) {
+            farthestRadius = std::hypot(u, v);
+            farthest = i;
+        }
+        const auto now = coordinates(VertexX, VertexY, VertexZ, i);
+        if (std::abs(now[2] - w) > 1e-6
+            || std::abs(std::hypot(now[0], now[1]) - std::hypot(u, v)) > 1e-6)
+            return -1000; // moved along the axis, or away from it
+    }
+    const auto a = coordinates(from.x, from.y, from.z, farthest);
+    const auto b = coordinates(VertexX, VertexY, VertexZ, farthest);
+    const double turn = std::atan2(a[0] * b[1] - a[1] * b[0], a[0] * b[0] + a[1] * b[1]);
+    const double steps = turn / step;
+    return std::abs(steps - std::round(steps)) < 1e-3 ? int(std::round(steps)) : -1000;
+}
 
 // The random-motion state the timers are in: "off", "waiting", "moving k" (k = 1..6), or
 // "broken" when they are in none of these.
@@ -66,6 +125,10 @@ private slots:
     void firstPicksOfARun();
     void stateTable_data();
     void stateTable();
+    void eachTickPerformsItsCommand_data();
+    void eachTickPerformsItsCommand();
+    void pressSurvivesTheMotion_data();
+    void pressSurvivesTheMotion();
     void samePickKeepsTheRunningInterval();
     void randomKeepsTheChoosersInterval();
     void realTimeMotion();
@@ -170,10 +233,10 @@ void tst_Motion::stateTable()
         m_form->Timer2Timer();
     } else if (event == "motion") {
         const Motion& motion = Motions[movingK(*m_form) - 1];
-        QSignalSpy clicked(m_form.get()->*motion.button, &QPushButton::clicked);
+        const Pose pose = currentPose();
         (m_form.get()->*motion.tick)();
-        QCOMPARE(clicked.count(), 1); // the tick clicks its button ...
-        QCOMPARE(StepAngle, motion.angle); // ... which turns the figure one step
+        QCOMPARE(StepAngle, motion.angle);
+        QCOMPARE(stepsTurned(pose, motion.axis, motion.angle), 1);
     } else if (event == "reset") {
         click(m_form->Button1);
     } else if (event == "manual") {
@@ -190,6 +253,101 @@ void tst_Motion::stateTable()
         QCOMPARE(after, before);
     else
         QVERIFY2(after.startsWith(to), qPrintable(after));
+}
+
+void tst_Motion::eachTickPerformsItsCommand_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::newRow("Timer3: + Y") << 1;
+    QTest::newRow("Timer4: - Z") << 2;
+    QTest::newRow("Timer5: + Z") << 3;
+    QTest::newRow("Timer6: - Y") << 4;
+    QTest::newRow("Timer7: - X") << 5;
+    QTest::newRow("Timer8: + X") << 6;
+}
+
+// A real tick of the motion timer turns the figure one step of its command and draws it; it
+// does not click the button, which sees neither a press nor a click.
+void tst_Motion::eachTickPerformsItsCommand()
+{
+    QFETCH(int, k);
+    const Motion& motion = Motions[k - 1];
+    QTimer& timer = m_form.get()->*motion.timer;
+    QPushButton* button = m_form.get()->*motion.button;
+    QSignalSpy pressed(button, &QPushButton::pressed);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    const Pose pose = currentPose();
+
+    timer.start(); // as the chooser starts it
+    QTRY_VERIFY(ticks.count() >= 1);
+    timer.stop();
+    QCOMPARE(StepAngle, motion.angle);
+    QCOMPARE(stepsTurned(pose, motion.axis, motion.angle), ticks.count());
+    // The raster shows the turned figure: a line through each corner where it is projected now.
+    const QImage& picture = m_form->Image1->canvas();
+    for (int i : { 1, 2, 4 })
+        QCOMPARE(picture.pixelColor(193 + ScreenX[i], 290 - ScreenY[i]), QColor(Qt::white));
+    QVERIFY(picture != initialPicture());
+    QCOMPARE(pressed.count(), 0);
+    QCOMPARE(clicked.count(), 0);
+}
+
+void tst_Motion::pressSurvivesTheMotion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Axis>("axis");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("key"); // a key for the window, or none: the motion's ticks
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("+ Y, its motion ticks") << "Button2" << Axis::Y << -0.1 << 0 << "";
+    QTest::newRow("+ X, a key to the window")
+        << "Button7" << Axis::X << -0.1 << int(Qt::Key_Q) << "q";
+    QTest::newRow("- X, Enter to the window")
+        << "Button6" << Axis::X << 0.1 << int(Qt::Key_Return) << "\r";
+}
+
+// The user holds the mouse down on a button while its command is performed by other means; the
+// button stays down, and letting go clicks it once, with its own step.
+void tst_Motion::pressSurvivesTheMotion()
+{
+    QFETCH(QString, button);
+    QFETCH(Axis, axis);
+    QFETCH(double, angle);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+
+    auto* target = m_form->findChild<QPushButton*>(button);
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    QSignalSpy ticks(&m_form->Timer3, &QTimer::timeout);
+    int byOthers = 0; // the steps not made by the user's click
+    if (!key) {
+        RandSeed = 0; // the first two picks of a run are both "+ Y"
+        click(m_form->Button8);
+        m_form->Timer2Timer();
+        QCOMPARE(stateOf(*m_form), "moving 1");
+    }
+    const Pose pose = currentPose();
+
+    QTest::mousePress(target, Qt::LeftButton);
+    QVERIFY(target->isDown());
+    if (!key) {
+        QTRY_VERIFY(ticks.count() >= 3);
+        byOthers = int(ticks.count());
+    } else {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(m_form.get(), &press);
+        byOthers = 1;
+    }
+    QVERIFY(target->isDown());
+    QCOMPARE(stepsTurned(pose, axis, angle), byOthers);
+    QCOMPARE(clicked.count(), 0);
+
+    QTest::mouseRelease(target, Qt::LeftButton);
+    QVERIFY(!target->isDown());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(stepsTurned(pose, axis, angle), byOthers + 1);
 }
 
 void tst_Motion::samePickKeepsTheRunningInterval()
@@ -219,7 +377,8 @@ void tst_Motion::randomKeepsTheChoosersInterval()
 
 void tst_Motion::realTimeMotion()
 {
-    QSignalSpy plusY(m_form->Button2, &QPushButton::clicked);
+    QSignalSpy plusY(&m_form->Timer3, &QTimer::timeout);
+    const Pose pose = currentPose();
     RandSeed = 0; // the first pick is "+ Y"
     QTest::keyClick(m_form->Button8, Qt::Key_Space); // "Random" holds the focus at start
     QCOMPARE(stateOf(*m_form), "waiting");
@@ -228,6 +387,7 @@ void tst_Motion::realTimeMotion()
     QTRY_COMPARE_WITH_TIMEOUT(stateOf(*m_form), "moving 1", 5000);
     QTRY_VERIFY_WITH_TIMEOUT(plusY.count() >= 5, 5000);
     QCOMPARE(StepAngle, -0.1);
+    QCOMPARE(stepsTurned(pose, Axis::Y, -0.1), plusY.count());
 }
 
 void tst_Motion::resetDuringMotion()
@@ -236,8 +396,10 @@ void tst_Motion::resetDuringMotion()
     click(m_form->Button8);
     m_form->Timer2Timer();
     const Motion& motion = Motions[movingK(*m_form) - 1];
-    QSignalSpy steps(m_form.get()->*motion.button, &QPushButton::clicked);
+    QSignalSpy steps(&(m_form.get()->*motion.timer), &QTimer::timeout);
+    const Pose pose = currentPose();
     QTRY_VERIFY(steps.count() >= 2);
+    QCOMPARE(stepsTurned(pose, motion.axis, motion.angle), steps.count());
     QVERIFY(m_form->Image1->canvas() != initial);
 
     click(m_form->Button1);

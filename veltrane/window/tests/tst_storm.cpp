@@ -247,11 +247,11 @@ void tst_Storm::storm()
     // What the screen shows is the raster.
     QTRY_COMPARE(m_form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
         m_form->Image1->canvas());
-    qInfo("storm: %d events in %.1f s: %d rotation steps (%d of them by the motion "
-          "timers), %d resets, %d chooser ticks; largest relative drift in a vertex's distance "
-          "%.3g",
-        m_settings.events, double(clock.elapsed()) / 1000.0, steps, motionTicks, resets, choices,
-        m_maxDrift);
+    // A motion tick performs its step without clicking the button.
+    qInfo("storm: %d events in %.1f s: %d rotation steps (%d clicked, %d by the motion timers), "
+          "%d resets, %d chooser ticks; largest relative drift in a vertex's distance %.3g",
+        m_settings.events, double(clock.elapsed()) / 1000.0, steps + motionTicks, steps,
+        motionTicks, resets, choices, m_maxDrift);
     m_form.reset();
 }
 

@@ -288,10 +288,15 @@ void tst_TForm1::formKeyPress()
     // With no button focused, keys go to the window itself.
     focused()->clearFocus();
     QVERIFY(!m_form->focusWidget());
+    QSignalSpy minusX(m_form->Button6, &QPushButton::pressed);
+    QSignalSpy plusX(m_form->Button7, &QPushButton::pressed);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(m_form.get(), &press);
     QCOMPARE(StepAngle, angle);
     QCOMPARE(ScreenY[2], screenY2);
+    // The key performs the command; the buttons are not pressed.
+    QCOMPARE(minusX.count(), 0);
+    QCOMPARE(plusX.count(), 0);
 }
 
 void tst_TForm1::rotationCommands_data()
