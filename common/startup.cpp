@@ -17,16 +17,39 @@ namespace startup {
 
 namespace {
     const char* g_program = "";
-    std::vector<std::string> g_held;
+    std::vector<std::string> g_held; // as Qt would have printed them
+    bool g_displayFailed = false;
 
-    void holdMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+    // Whether Qt's message tells that a platform could not reach its display server: the xcb
+    // platform's, and the Wayland client library's, as Qt 6.4 and 6.8 print them. Other
+    // messages that come with such a failure (Qt 6.8's word on libxcb-cursor0, the plugin
+    // that "could not be loaded") are its consequences.
+    bool tellsDisplayFailed(const QMessageLogContext& context, const QString& message)
     {
-        if (type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage(g_program)));
-            std::fflush(stderr);
-            std::_Exit(1);
+        return (context.category && qstrcmp(context.category, "qt.qpa.xcb") == 0
+                   && message.startsWith(u"could not connect to display"))
+            || message.startsWith(u"Failed to create wl_display");
+    }
+
+    void holdMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        g_displayFailed = g_displayFailed || tellsDisplayFailed(context, message);
+        if (type != QtFatalMsg) {
+            g_held.push_back(qFormatLogMessage(type, context, message).toStdString());
+            return;
         }
-        g_held.push_back(message.toStdString());
+        if (g_displayFailed) {
+            std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage(g_program)));
+        } else {
+            // Qt failed for another reason: its own words tell which.
+            std::fprintf(stderr, "%s\n", qPrintable(cannotStartMessage(g_program)));
+            for (const std::string& line : g_held)
+                std::fprintf(stderr, "%s\n", line.c_str());
+            std::fprintf(
+                stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message).trimmed()));
+        }
+        std::fflush(stderr);
+        std::_Exit(1);
     }
 } // namespace
 
@@ -53,9 +76,20 @@ QString noDisplayMessage(const char* program)
         .arg(QString::fromLocal8Bit(program), where);
 }
 
+QString cannotStartMessage(const char* program)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QString asked = platform.isEmpty()
+        ? QString()
+        : QStringLiteral(" (QT_QPA_PLATFORM=%1)").arg(QString::fromLocal8Bit(platform));
+    return QStringLiteral("%1: Qt cannot start its window-system platform%2; Qt said:")
+        .arg(QString::fromLocal8Bit(program), asked);
+}
+
 DisplayGuard::DisplayGuard(const char* program)
 {
     g_program = program;
+    g_displayFailed = false;
     m_previous = qInstallMessageHandler(holdMessages);
     m_active = true;
 }

@@ -16,10 +16,12 @@ namespace startup {
 void maskFloatingPointExceptions();
 
 // Lives across the construction of the QApplication. While the window-system platform is being
-// opened, Qt's notices are held back; if no platform can be opened, Qt's fatal error is turned
-// into one line "PROGRAM: cannot open a display ..." and exit status 1 instead of an abort with
-// a core dump. Once the application exists, opened() prints what was held back and restores the
-// usual message handling.
+// opened, Qt's notices are held back. If no platform can be opened, Qt's fatal error becomes
+// exit status 1 instead of an abort with a core dump, with a line that says why: "PROGRAM:
+// cannot open a display ..." alone when the platform could not reach its display server, and
+// otherwise "PROGRAM: Qt cannot start its window-system platform ...; Qt said:" followed by what
+// was held back and Qt's fatal error. Once the application exists, opened() prints what was held
+// back and restores the usual message handling.
 class DisplayGuard {
 public:
     explicit DisplayGuard(const char* program);
@@ -36,6 +38,10 @@ private:
 
 // The line printed when no display can be opened (without the trailing newline).
 QString noDisplayMessage(const char* program);
+
+// The line printed, before Qt's own messages, when Qt cannot start for another reason (without
+// the trailing newline).
+QString cannotStartMessage(const char* program);
 
 // Puts the program in the user's language: the first of the locale's languages
 // (QLocale::system().uiLanguages(), from LANGUAGE, LC_ALL, LC_MESSAGES or LANG) that the program

@@ -22,6 +22,7 @@ private slots:
     void windowWithoutOpenGL();
     void programWithoutOpenGL();
     void programWithoutDisplay();
+    void programWhenQtCannotStart();
 };
 
 void tst_Fallback::initMain()
@@ -102,6 +103,27 @@ void tst_Fallback::programWithoutDisplay()
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardError(),
         QByteArray("glfaces: cannot open a display (DISPLAY=:1000001)\n"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+}
+
+// With a display that works, Qt fails for another reason: the program says so and passes on what
+// Qt said, that it has no such platform and which ones it has.
+void tst_Fallback::programWhenQtCannotStart()
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "nosuch");
+    program.setProcessEnvironment(env);
+    program.start(GLFACES_BINARY, {});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString summary = errors.section('\n', 0, 0);
+    const QString said = errors.section('\n', 1);
+    QVERIFY2(summary.startsWith("glfaces: ") && !summary.contains("display"), qPrintable(errors));
+    QVERIFY2(said.contains(R"("nosuch")"), qPrintable(errors));
+    QVERIFY2(said.contains("offscreen") && said.contains("xcb"), qPrintable(errors));
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 

@@ -48,6 +48,8 @@ private slots:
     void backToTheInitialPicture();
     void noDisplay_data();
     void noDisplay();
+    void qtCannotStart_data();
+    void qtCannotStart();
     void accessibleTree_data();
     void accessibleTree();
     void rowLabels_data();
@@ -394,6 +396,40 @@ void tst_TForm1::noDisplay()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(
         lines.first().startsWith("veltrane: cannot open a display"), qPrintable(lines.first()));
+}
+
+void tst_TForm1::qtCannotStart_data()
+{
+    QTest::addColumn<QString>("display"); // none: the test's own, which works
+    QTest::newRow("no such platform") << QString();
+    QTest::newRow("no such platform, nor display server") << ":93";
+}
+
+// When Qt cannot start for a reason other than the display, the program says so and passes on
+// what Qt said, here that it has no such platform and which ones it has.
+void tst_TForm1::qtCannotStart()
+{
+    QFETCH(QString, display);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "nosuch");
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(VELTRANE_BINARY, QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList lines
+        = QString::fromLocal8Bit(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.first().startsWith("veltrane: "), qPrintable(lines.first()));
+    QVERIFY2(!lines.first().contains("display"), qPrintable(lines.first()));
+    const QString said = lines.mid(1).join('\n');
+    QVERIFY2(said.contains(R"("nosuch")"), qPrintable(said));
+    QVERIFY2(said.contains("offscreen") && said.contains("xcb"), qPrintable(said));
 }
 
 void tst_TForm1::accessibleTree_data()
