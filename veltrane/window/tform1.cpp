@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 int textRoom(const QWidget* widget)
@@ -76,19 +78,36 @@ void setTimerEnabled(QTimer& timer, bool enabled)
         timer.stop();
 }
 
-// The boxes were laid out for a narrower font than most Linux desktops use, and for the Russian
-// texts: rather than cut a text off, narrow its letters until it fits the room its box leaves.
-void fitTextToWidth(QWidget* widget, const QString& text)
+QString textOf(const QWidget* widget)
 {
-    const int room = textRoom(widget);
-    QFont font = widget->font();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+// The boxes were laid out for a narrower font than most Linux desktops use, and for the Russian
+// texts: rather than cut a text off, narrow the letters until it fits the room its box leaves.
+// Widgets fitted together are narrowed alike, to the widest stretch at which every one of their
+// texts fits, so that none of them looks wider than the others.
+void fitTextsToWidth(const QList<QWidget*>& widgets)
+{
+    QFont font = widgets.first()->font();
+    const auto allFit = [&] {
+        const QFontMetrics metrics(font);
+        return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget* widget) {
+            return metrics.horizontalAdvance(textOf(widget)) <= textRoom(widget);
+        });
+    };
     for (int stretch :
         { QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed, QFont::UltraCondensed }) {
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+        if (allFit())
             break;
         font.setStretch(stretch);
     }
-    widget->setFont(font);
+    for (QWidget* widget : widgets)
+        widget->setFont(font);
 }
 
 } // namespace
@@ -101,10 +120,10 @@ TForm1::TForm1(QWidget* parent)
     QAccessible::installFactory(windowAccessible);
     setupUi(this);
     nameForScreenReaders();
-    for (QLabel* label : { Label1, Label2, Label3 })
-        fitTextToWidth(label, label->text());
+    // The row labels share one stretch; each button has its own.
+    fitTextsToWidth({ Label1, Label2, Label3 });
     for (QPushButton* button : Panel2->findChildren<QPushButton*>())
-        fitTextToWidth(button, button->text());
+        fitTextsToWidth({ button });
 
     for (const TimerSpec& entry : Timers) {
         QTimer& timer = this->*entry.timer;

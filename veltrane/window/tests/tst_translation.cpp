@@ -21,6 +21,7 @@ private slots:
     void cleanupTestCase();
     void texts_data();
     void texts();
+    void rowLabelsShareOneStretch();
     void screenReaderTexts_data();
     void screenReaderTexts();
 
@@ -89,6 +90,44 @@ void tst_WindowLanguage::texts()
     const int advance = QFontMetrics(widget->font()).horizontalAdvance(text);
     QVERIFY2(advance <= textRoom(widget),
         qPrintable(QStringLiteral("%1 px of text in %2 px").arg(advance).arg(textRoom(widget))));
+}
+
+// The three row labels are narrowed alike, to the widest stretch at which every one of their
+// texts fits its box, so that no row looks wider than the others.
+void tst_WindowLanguage::rowLabelsShareOneStretch()
+{
+    const QLabel* labels[] = { m_form->Label1, m_form->Label2, m_form->Label3 };
+    const QFont font = labels[0]->font();
+    for (const QLabel* label : labels) {
+        QCOMPARE(label->font(), font);
+        const int advance = QFontMetrics(font).horizontalAdvance(label->text());
+        QVERIFY2(advance <= textRoom(label),
+            qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
+                    .arg(label->text())
+                    .arg(advance)
+                    .arg(textRoom(label))));
+    }
+    // The named stretches from the widest down: at the one wider than the labels', some text
+    // would not fit.
+    const int stretches[] = { QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed,
+        QFont::ExtraCondensed, QFont::UltraCondensed };
+    const int stretch = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+    const int* at = std::find(std::begin(stretches), std::end(stretches), stretch);
+    QVERIFY2(at != std::end(stretches), qPrintable(QString::number(stretch)));
+    qInfo("row labels at stretch %d: %d, %d and %d px of text", stretch,
+        QFontMetrics(font).horizontalAdvance(labels[0]->text()),
+        QFontMetrics(font).horizontalAdvance(labels[1]->text()),
+        QFontMetrics(font).horizontalAdvance(labels[2]->text()));
+    if (at == std::begin(stretches))
+        return; // not narrowed at all
+    QFont wider = font;
+    wider.setStretch(*(at - 1));
+    bool someTextTooWide = false;
+    for (const QLabel* label : labels)
+        someTextTooWide = someTextTooWide
+            || QFontMetrics(wider).horizontalAdvance(label->text()) > textRoom(label);
+    QVERIFY2(someTextTooWide,
+        qPrintable(QStringLiteral("every text fits at stretch %1 too").arg(*(at - 1))));
 }
 
 void tst_WindowLanguage::screenReaderTexts_data()
