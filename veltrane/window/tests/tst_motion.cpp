@@ -45,7 +45,7 @@ struct Pose {
 
 Pose currentPose()
 {
-    Pose pose;
+    Pose pose {};
     std::copy_n(VertexX, FigureVertexCount, pose.x);
     std::copy_n(VertexY, FigureVertexCount, pose.y);
     std::copy_n(VertexZ, FigureVertexCount, pose.z);
@@ -85,7 +85,7 @@ int stepsTurned(const Pose& from, Axis axis, double step)
     }
     const auto a = coordinates(from.x, from.y, from.z, farthest);
     const auto b = coordinates(VertexX, VertexY, VertexZ, farthest);
-    const double turn = std::atan2(a[0] * b[1] - a[1] * b[0], a[0] * b[0] + a[1] * b[1]);
+    const double turn = std::atan2((a[0] * b[1]) - (a[1] * b[0]), (a[0] * b[0]) + (a[1] * b[1]));
     const double steps = turn / step;
     return std::abs(steps - std::round(steps)) < 1e-3 ? int(std::round(steps)) : -1000;
 }
