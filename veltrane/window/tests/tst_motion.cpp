@@ -279,12 +279,15 @@ void tst_Motion::eachTickPerformsItsCommand()
     QSignalSpy ticks(&timer, &QTimer::timeout);
     const Pose pose = currentPose();
 
+    // One tick: the timer stops itself once the form has handled it, so the pose is known.
+    connect(&timer, &QTimer::timeout, &timer, &QTimer::stop);
     timer.start(); // as the chooser starts it
-    QTRY_VERIFY(ticks.count() >= 1);
-    timer.stop();
+    QVERIFY(ticks.wait());
+    QCOMPARE(ticks.count(), 1);
     QCOMPARE(StepAngle, motion.angle);
-    QCOMPARE(stepsTurned(pose, motion.axis, motion.angle), ticks.count());
-    // The raster shows the turned figure: a line through each corner where it is projected now.
+    QCOMPARE(stepsTurned(pose, motion.axis, motion.angle), 1);
+    // The raster shows the turned figure: a line through each of these corners, which no box
+    // hides after one step, where it is projected now.
     const QImage& picture = m_form->Image1->canvas();
     for (int i : { 1, 2, 4 })
         QCOMPARE(picture.pixelColor(193 + ScreenX[i], 290 - ScreenY[i]), QColor(Qt::white));
