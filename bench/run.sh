@@ -3,19 +3,23 @@
 # SPDX-License-Identifier: MIT
 
 # Runs every benchmark of a Release build and prints one table: each row's figure as measured,
-# against its floor in the same run, with its goal. tools/setup.sh bench builds and calls it.
-#   bench/run.sh BUILD_DIR
-# The programs' own output and their JSON results stay in BUILD_DIR/bench-results.
+# against its floor in the same run, with its goal, and draws each ratio against its floor and goal
+# in an SVG picture (PLOT; BUILD_DIR/bench-results/ratios.svg unless given). tools/setup.sh bench
+# builds and calls it, with docs/performance.svg for the picture.
+#   bench/run.sh BUILD_DIR [PLOT]
+# The programs' own output, their JSON results and the table (table.md) stay in
+# BUILD_DIR/bench-results.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:?usage: bench/run.sh BUILD_DIR}" && pwd)
+build=$(cd "${1:?usage: bench/run.sh BUILD_DIR [PLOT]}" && pwd)
 bin=$build/bin
 if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" 2>/dev/null; then
     echo "bench/run.sh: $build is not a Release build; times from it would mislead" >&2
     exit 2
 fi
 results=$build/bench-results
+plot=$(realpath -m "${2:-$results/ratios.svg}")
 rm -rf "$results"
 mkdir -p "$results"
 
@@ -46,4 +50,5 @@ run startup "$root/tools/xvfb-exec" "$bin/bench_startup" \
 run motion "$root/tools/xvfb-exec" "$bin/bench_veltrane_motion" --seconds=5 \
     --benchmark_repetitions=4 "${interleaved[@]}"
 
-"$bin/bench_table" "$results"/{step,frame,startup,motion}.json
+"$bin/bench_table" --svg="$plot" "$results"/{step,frame,startup,motion}.json | tee "$results/table.md"
+echo "bench: the plot is in $plot" >&2

@@ -3,14 +3,16 @@
 
 // Reads the JSON results of the benchmark programs and prints one Markdown table: every row's
 // measured figure, its goal and whether the goal is met. Each figure is the median over the
-// repetitions of a run.
-//   bench_table RESULT.json...
+// repetitions of a run. With --svg=FILE it also draws every ratio row as a bar against its floor
+// (1 ×) and its goal, in an SVG picture.
+//   bench_table [--svg=FILE] RESULT.json...
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +96,14 @@ QString megabytes(double kib) { return QStringLiteral("%1 MiB").arg(kib / 1024, 
 
 int g_missed = 0, g_missing = 0;
 
+// A ratio row as the plot shows it.
+struct Ratio {
+    QString what;
+    double ratio;
+    std::optional<double> goal;
+};
+QList<Ratio> g_ratios;
+
 void row(const QString& what, const QString& measured, const QString& goal, std::optional<bool> met)
 {
     const char* verdict = !met ? "—" : *met ? "yes" : "**no**";
@@ -143,6 +153,7 @@ void ratioRow(const QString& what, const QString& run, const QString& floor,
     if (!a || !b || *b <= 0)
         return notMeasured(what, goalText, goal.has_value());
     const double ratio = *a / *b;
+    g_ratios.append({ what, ratio, goal });
     row(what,
         QStringLiteral("%1 × (%2 / %3)")
             .arg(ratio, 0, 'f', 2)
@@ -150,16 +161,102 @@ void ratioRow(const QString& what, const QString& run, const QString& floor,
         goalText, goal ? std::optional<bool>(ratio <= *goal) : std::nullopt);
 }
 
+QString escaped(QString text)
+{
+    return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+}
+
+// One bar per ratio row, from 0 to the ratio, on a scale where the floor's 1 × and every goal
+// lie inside; a bar within its goal is green, one beyond it red, a row of context grey.
+bool writePlot(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "bench_table: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    constexpr int labelWidth = 560, barWidth = 360, rowHeight = 24, top = 34, width = 1000;
+    double scale = 1.5;
+    for (const Ratio& r : g_ratios)
+        scale = std::max({ scale, r.ratio * 1.05, r.goal.value_or(0) * 1.05 });
+    const auto x = [&](double ratio) { return labelWidth + (barWidth * ratio / scale); };
+    const auto height = top + (rowHeight * int(g_ratios.size())) + 30;
+
+    QTextStream out(&file);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                          "viewBox=\"0 0 %1 %2\" font-family=\"DejaVu Sans, sans-serif\" "
+                          "font-size=\"12\">\n")
+               .arg(width)
+               .arg(height)
+        << QStringLiteral("<rect width=\"%1\" height=\"%2\" fill=\"white\"/>\n")
+               .arg(width)
+               .arg(height)
+        << "<text x=\"8\" y=\"20\" font-weight=\"bold\">Each row's figure against its floor "
+           "(1 ×); the black tick is its goal</text>\n";
+    for (qsizetype i = 0; i < g_ratios.size(); ++i) {
+        const Ratio& r = g_ratios[i];
+        const double y = top + (rowHeight * double(i));
+        const char* colour = "#a0a0a0"; // context
+        if (r.goal)
+            colour = r.ratio <= *r.goal ? "#3c9a3c" : "#d03030";
+        out << QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>\n")
+                   .arg(labelWidth - 8)
+                   .arg(y + 15)
+                   .arg(escaped(r.what))
+            << QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(labelWidth)
+                   .arg(y + 4)
+                   .arg(x(r.ratio) - labelWidth, 0, 'f', 1)
+                   .arg(rowHeight - 8)
+                   .arg(colour)
+            << QStringLiteral("<text x=\"%1\" y=\"%2\">%3 ×%4</text>\n")
+                   .arg(x(std::max(r.ratio, r.goal.value_or(0))) + 6, 0, 'f', 1)
+                   .arg(y + 15)
+                   .arg(r.ratio, 0, 'f', 2)
+                   .arg(r.goal ? QStringLiteral(" (goal ≤ %1)").arg(*r.goal) : QString());
+        if (r.goal)
+            out << QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"%2\" y2=\"%3\" "
+                                  "stroke=\"black\" stroke-width=\"3\"/>\n")
+                       .arg(x(*r.goal), 0, 'f', 1)
+                       .arg(y + 1)
+                       .arg(y + rowHeight - 1);
+    }
+    const double bottom = top + (rowHeight * double(g_ratios.size()));
+    out << QStringLiteral("<line x1=\"%1\" x2=\"%1\" y1=\"%2\" y2=\"%3\" stroke=\"#404040\" "
+                          "stroke-dasharray=\"4 3\"/>\n")
+               .arg(x(1), 0, 'f', 1)
+               .arg(top)
+               .arg(bottom + 4)
+        << QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">floor, 1 ×</text>\n")
+               .arg(x(1), 0, 'f', 1)
+               .arg(bottom + 18)
+        << QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">0</text>\n")
+               .arg(labelWidth)
+               .arg(bottom + 18)
+        << "</svg>\n";
+    return out.status() == QTextStream::Ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    bool read = argc > 1;
-    for (int i = 1; i < argc; ++i)
-        read = load(QString::fromLocal8Bit(argv[i])) && read;
-    if (!read) {
-        std::fprintf(stderr, "usage: bench_table RESULT.json...\n");
+    QString plot;
+    bool read = true;
+    int results = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith("--svg=")) {
+            plot = argument.mid(6);
+        } else {
+            read = load(argument) && read;
+            ++results;
+        }
+    }
+    if (!read || results == 0 || (plot.isEmpty() && argc - 1 > results)) {
+        std::fprintf(stderr, "usage: bench_table [--svg=FILE] RESULT.json...\n");
         return 2;
     }
 
@@ -240,5 +337,7 @@ int main(int argc, char* argv[])
         notMeasured("5. veltrane CPU idle", "0 %");
 
     std::printf("\n%d row(s) miss their goal, %d not measured.\n", g_missed - g_missing, g_missing);
+    if (!plot.isEmpty() && !writePlot(plot))
+        return 2;
     return g_missing > 0 ? 1 : 0;
 }

@@ -5,30 +5,39 @@
 # Installs what this project needs from Debian's packages, builds it, and then either starts a
 # program or runs every test headless.
 #
-#   tools/setup.sh run [veltrane|glfaces]   build and start a viewer (veltrane by default)
+#   tools/setup.sh run [veltrane|glfaces]   build and start a viewer (veltrane by default): only
+#                                           what building and running need, only that program
 #   tools/setup.sh test                     build and run every test (offscreen and Xvfb), then
 #                                           again in the sanitizer build (build-asan) and in
 #                                           a clang build (build-clang)
-#   tools/setup.sh bench                    build in Release and run the benchmarks
-#   tools/setup.sh deps                     only install the packages
+#   tools/setup.sh test --quick             only the first of those: the g++ build and its suite
+#   tools/setup.sh bench                    build in Release, run the benchmarks, print their
+#                                           table and redraw docs/performance.svg
+#   tools/setup.sh deps                     only install the packages (both sets)
 #   tools/setup.sh build-clang              only the clang build, warnings as errors (test
 #                                           runs it in the background)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-packages=(
-    # build
-    cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
-    libbenchmark-dev clang-format
+# What building and running the programs needs: all that `run` installs, and what a packager's
+# build (-DBUILD_TESTING=OFF) asks for.
+run_packages=(
+    # build: CMake, the compiler, Qt and OpenGL's headers
+    cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
     # translations: Qt6LinguistTools for CMake (qt_add_translations), lupdate and lrelease
     qt6-tools-dev qt6-l10n-tools
-    # the second compiler, and the static analysis of the clang_tidy test
-    clang clang-tidy
     # run: the platform plugins, fonts with Cyrillic letters (and a condensed face for labels
     # laid out for a narrow font), Mesa's software OpenGL
     qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri
     # run: Qt's own texts (the scroll bars' menus) in the user's language
     qt6-translations-l10n
+)
+# What the tests, the benchmarks and the checks add to that.
+test_packages=(
+    # the X tests' and benchmarks' libraries are found through pkg-config; Google Benchmark
+    pkg-config libbenchmark-dev
+    # the format check, the second compiler, and the static analysis of the clang_tidy test
+    clang-format clang clang-tidy
     # headless tests
     xvfb xauth
     # the closing test drives a second program's window through X: core protocol and XTEST; the
@@ -48,9 +57,9 @@ packages=(
     file devscripts lintian groff-base reuse git
 )
 
-install_missing() {
+install_missing() { # install_missing PACKAGE...
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$p")
     done
@@ -63,14 +72,26 @@ install_missing() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build() { # build DIR TYPE [extra cmake args]
+configure() { # configure DIR TYPE [-DNAME=VALUE...]
     local dir=$1 type=$2
     shift 2
-    # Configured once; again only to apply the extra arguments to a folder made before them.
-    if [ ! -f "$dir/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+    # Configured once; again only when a setting differs from the folder's cache (say a folder
+    # that `run` made without the tests, which `test` then turns on).
+    local setting stale=
+    [ -f "$dir/CMakeCache.txt" ] || stale=yes
+    for setting in "-DCMAKE_BUILD_TYPE=$type" "$@"; do
+        setting=${setting#-D}
+        [ -n "$stale" ] || grep -qxE "${setting%%=*}(:[A-Z]+)?=${setting#*=}" "$dir/CMakeCache.txt" \
+            || stale=yes
+    done
+    if [ -n "$stale" ]; then
         cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+build() { # build DIR TYPE [-DNAME=VALUE...]
+    configure "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }
 
 runtime_dir() {
@@ -85,7 +106,7 @@ runtime_dir() {
 cmd=${1:-run}
 case "$cmd" in
 deps)
-    install_missing
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     ;;
 run)
     program=${2:-veltrane}
@@ -93,14 +114,34 @@ run)
     veltrane | glfaces) ;;
     *) echo "setup: no program named '$program' (veltrane or glfaces)" >&2; exit 2 ;;
     esac
-    install_missing
-    build "$root/build" RelWithDebInfo
+    install_missing "${run_packages[@]}"
+    # A folder made here leaves the tests out, which need the second set of packages; `test`
+    # turns them on in the same folder later, and the programs' objects stay as they are.
+    if [ -f "$root/build/CMakeCache.txt" ]; then
+        configure "$root/build" RelWithDebInfo
+    else
+        configure "$root/build" RelWithDebInfo -DBUILD_TESTING=OFF
+    fi
+    cmake --build "$root/build" --parallel "$(nproc)" --target "$program"
     runtime_dir
     exec "$root/build/bin/$program"
     ;;
 test)
-    install_missing
+    quick=
+    case "${2:-}" in
+    "") ;;
+    --quick) quick=yes ;;
+    *) echo "setup: test takes --quick or nothing, not '$2'" >&2; exit 2 ;;
+    esac
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     runtime_dir
+    # Every test, and the benchmarks' smoke runs, in the g++ build that the others repeat.
+    gcc_suite=(-DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON -DONE_BUILD_TESTS=ON)
+    if [ -n "$quick" ]; then
+        build "$root/build" RelWithDebInfo "${gcc_suite[@]}"
+        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+        exit 0
+    fi
     # The clang build goes on beside the others, at a lower priority, with every warning an
     # error; its output goes to its own log, shown if it fails. Its own process group lets an
     # early failure of the rest stop it.
@@ -112,11 +153,13 @@ test)
     set +m
     trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT
 
-    build "$root/build" RelWithDebInfo
+    build "$root/build" RelWithDebInfo "${gcc_suite[@]}"
     ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
     # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
-    build "$root/build-asan" RelWithDebInfo -DSANITIZE=ON -DCLANG_TIDY_TEST=OFF
+    # The tests whose outcome no build flavour changes ran in build/ already.
+    build "$root/build-asan" RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON \
+        -DBUILD_BENCHMARKS=ON -DCLANG_TIDY_TEST=OFF -DONE_BUILD_TESTS=OFF
     # Mesa unloads its driver when the last GL context goes, before LeakSanitizer looks at the
     # heap at exit, so the driver's blocks would show from an unknown module that no suppression
     # can name. Preloaded, the driver stays mapped to the end and what it still holds stays
@@ -143,16 +186,19 @@ test)
     ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$(nproc)"
     ;;
 build-clang)
-    build "$root/build-clang" RelWithDebInfo -DWARNINGS_AS_ERRORS=ON -DCLANG_TIDY_TEST=OFF
+    build "$root/build-clang" RelWithDebInfo -DWARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON \
+        -DBUILD_BENCHMARKS=ON -DCLANG_TIDY_TEST=OFF -DONE_BUILD_TESTS=OFF
     ;;
 bench)
-    install_missing
-    build "$root/build-release" Release
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    build "$root/build-release" Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON
     runtime_dir
-    "$root/bench/run.sh" "$root/build-release"
+    # The table goes to the terminal (and build-release/bench-results/table.md); the plot of
+    # each ratio against its floor to docs/performance.svg, the one docs/performance.md shows.
+    "$root/bench/run.sh" "$root/build-release" "$root/docs/performance.svg"
     ;;
 *)
-    echo "usage: tools/setup.sh run [veltrane|glfaces] | test | bench | deps | build-clang" >&2
+    echo "usage: tools/setup.sh run [veltrane|glfaces] | test [--quick] | bench | deps | build-clang" >&2
     exit 2
     ;;
 esac

@@ -3,11 +3,13 @@
 
 // The soak of the lit-faces viewer: 72,000 scroll changes driven through the real window as fast
 // as the event loop allows, each painted before the next. The two bars are swept from end to end
-// in turn with the arrow keys. Prints the resident memory at the start and the end.
+// in turn with the arrow keys. Prints the resident memory and the heap in use at the start,
+// half-way and at the end.
 //
 //   tools/xvfb-exec build-rel/bin/glfaces_soak [--steps=N]
 //
-// Exit status 0 when the memory grew by 1 MiB at the most, 1 otherwise.
+// Exit status 0 when the memory levelled off: over the second half the resident memory grew by
+// 64 KiB at the most and the heap in use by 256 KiB at the most; 1 otherwise.
 
 #include "glsurface.h"
 #include "pixelformat.h"
@@ -48,9 +50,8 @@ int main(int argc, char* argv[])
     QObject::connect(form.DC(), &GLSurface::painting, [&] { ++paints; });
 
     QCoreApplication::processEvents();
-    const long startKiB = soak::residentKiB();
-    const long startHeapKiB = soak::heapInUseKiB();
-    long warmKiB = -1;
+    const soak::Memory start = soak::memoryNow();
+    soak::Memory half;
     int last = 0;
     QElapsedTimer clock;
     clock.start();
@@ -77,8 +78,8 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "glfaces_soak: a scroll change was not painted\n");
             return 2;
         }
-        if (changes >= 1000 && warmKiB < 0)
-            warmKiB = soak::residentKiB();
+        if (changes >= steps / 2 && half.residentKiB < 0)
+            half = soak::memoryNow();
         if (changes != last) {
             soak::reportProgress(changes, steps);
             last = changes;
@@ -86,9 +87,9 @@ int main(int argc, char* argv[])
     }
     const double seconds = double(clock.elapsed()) / 1000.0;
     QCoreApplication::processEvents();
-    const long endKiB = soak::residentKiB();
+    const soak::Memory end = soak::memoryNow();
 
     std::printf(
         "glfaces_soak: %d scroll changes and %d paints in %.1f s\n", changes, paints, seconds);
-    return soak::reportMemory(startKiB, warmKiB, endKiB, startHeapKiB);
+    return soak::reportMemory(start, half, end);
 }

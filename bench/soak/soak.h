@@ -60,21 +60,43 @@ inline void reportProgress(int step, int steps)
             residentKiB(), heapInUseKiB());
 }
 
-// Prints the resident memory at the start, after the first 1000 steps and at the end, and the
-// heap in use at the start and the end; returns the exit status: 0 when the resident memory grew
-// by 1 MiB at the most.
-inline int reportMemory(long startKiB, long warmKiB, long endKiB, long startHeapKiB)
+// The resident memory and the heap in use at one moment of a run, in KiB.
+struct Memory {
+    long residentKiB = -1;
+    long heapKiB = -1;
+};
+
+inline Memory memoryNow() { return { residentKiB(), heapInUseKiB() }; }
+
+// How much resident memory and heap in use may still grow over the second half of a run. Memory
+// that levels off passes, whatever the first half took: the allocator and the driver keep pages
+// they have had once (a pool, a buffer renewed while its predecessor is still held), while a leak
+// goes on growing with the steps.
+constexpr long SecondHalfResidentKiB = 64;
+constexpr long SecondHalfHeapKiB = 256;
+
+// Prints the resident memory and the heap in use at the start, half-way and at the end, with the
+// growth over the second half beside the growth in all; returns the exit status: 0 when both
+// levelled off over the second half.
+inline int reportMemory(const Memory& start, const Memory& half, const Memory& end)
 {
-    std::printf("resident memory: %ld KiB at the start, %ld KiB after 1000 steps, %ld KiB at "
-                "the end: %+ld KiB in all\n",
-        startKiB, warmKiB, endKiB, endKiB - startKiB);
-    const long endHeapKiB = heapInUseKiB();
-    std::printf("heap in use: %ld KiB at the start, %ld KiB at the end: %+ld KiB\n", startHeapKiB,
-        endHeapKiB, endHeapKiB - startHeapKiB);
-    const bool held = startKiB > 0 && endKiB - startKiB <= 1024;
-    std::printf(
-        "%s\n", held ? "memory grew by 1 MiB at the most" : "memory grew by more than 1 MiB");
-    return held ? 0 : 1;
+    const long residentLate = end.residentKiB - half.residentKiB;
+    const long heapLate = end.heapKiB - half.heapKiB;
+    std::printf("resident memory: %ld KiB at the start, %ld KiB half-way, %ld KiB at the end: "
+                "%+ld KiB over the second half (at most %+ld), %+ld KiB in all\n",
+        start.residentKiB, half.residentKiB, end.residentKiB, residentLate, SecondHalfResidentKiB,
+        end.residentKiB - start.residentKiB);
+    std::printf("heap in use: %ld KiB at the start, %ld KiB half-way, %ld KiB at the end: %+ld "
+                "KiB over the second half (at most %+ld), %+ld KiB in all\n",
+        start.heapKiB, half.heapKiB, end.heapKiB, heapLate, SecondHalfHeapKiB,
+        end.heapKiB - start.heapKiB);
+    const bool measured = start.residentKiB > 0 && half.residentKiB > 0 && end.residentKiB > 0;
+    const bool levelled
+        = measured && residentLate <= SecondHalfResidentKiB && heapLate <= SecondHalfHeapKiB;
+    std::printf("%s\n",
+        levelled ? "memory levelled off over the second half"
+                 : "memory still grew over the second half");
+    return levelled ? 0 : 1;
 }
 
 } // namespace soak

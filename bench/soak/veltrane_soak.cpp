@@ -5,12 +5,13 @@
 // window as fast as the event loop allows. Every step is a mouse click on the button whose
 // command the running motion timer repeats, and is painted before the next; every 30 steps the
 // chooser picks the next motion, as its tick would after 1.5 s. Prints the resident memory at the
-// start and the end, and the largest relative drift of a vertex's distance from the origin, which
-// rotations alone would keep.
+// start, half-way and at the end, and the largest relative drift of a vertex's distance from the
+// origin, which rotations alone would keep.
 //
 //   tools/xvfb-exec build-rel/bin/veltrane_soak [--steps=N]
 //
-// Exit status 0 when the memory grew by 1 MiB at the most, 1 otherwise.
+// Exit status 0 when the memory levelled off: over the second half the resident memory grew by
+// 64 KiB at the most and the heap in use by 256 KiB at the most; 1 otherwise.
 
 #include "figure.h"
 #include "soak.h"
@@ -77,9 +78,8 @@ int main(int argc, char* argv[])
         });
 
     QCoreApplication::processEvents();
-    const long startKiB = soak::residentKiB();
-    const long startHeapKiB = soak::heapInUseKiB();
-    long warmKiB = -1;
+    const soak::Memory start = soak::memoryNow();
+    soak::Memory half;
     int last = 0;
     double maxDrift = 0;
     int worstVertex = -1;
@@ -108,8 +108,8 @@ int main(int argc, char* argv[])
                 worstVertex = i;
             }
         }
-        if (done >= 1000 && warmKiB < 0)
-            warmKiB = soak::residentKiB();
+        if (done >= steps / 2 && half.residentKiB < 0)
+            half = soak::memoryNow();
         if (done != last) {
             soak::reportProgress(done, steps);
             last = done;
@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     const double seconds = double(clock.elapsed()) / 1000.0;
     click(form.Button1); // reset: the timers stop
     QCoreApplication::processEvents();
-    const long endKiB = soak::residentKiB();
+    const soak::Memory end = soak::memoryNow();
 
     std::printf("veltrane_soak: %d rotation steps (%d of them by the real motion timers) in "
                 "%.1f s\n",
@@ -126,5 +126,5 @@ int main(int argc, char* argv[])
     std::printf("largest relative drift of a vertex's distance from the origin: %.3g "
                 "(vertex %d)\n",
         maxDrift, worstVertex);
-    return soak::reportMemory(startKiB, warmKiB, endKiB, startHeapKiB);
+    return soak::reportMemory(start, half, end);
 }
