@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// Qt's offscreen platform given four screens side by side, each of its own device-pixel ratio,
+// the first (the primary) at 1.5, as on a laptop with monitors of other densities beside it.
+// SCREENS_TEST_MAIN writes the platform's screen list and starts the test on it.
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace screens {
+
+constexpr int Width = 1000;
+constexpr int Height = 800;
+constexpr qreal Ratios[] = { 1.5, 1, 1.25, 2 };
+
+inline bool usePlatform(const QTemporaryDir& dir)
+{
+    QFile file(dir.filePath(QStringLiteral("screens.json")));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray list;
+    for (std::size_t i = 0; i < std::size(Ratios); ++i)
+        list += (i ? ", " : "") + QByteArray(R"({"name": "screen)") + QByteArray::number(i)
+            + R"(", "x": )" + QByteArray::number(int(i) * Width) + R"(, "y": 0, "width": )"
+            + QByteArray::number(Width) + R"(, "height": )" + QByteArray::number(Height)
+            + R"(, "dpr": )" + QByteArray::number(Ratios[i]) + "}";
+    file.write(R"({"screens": [)" + list + "]}");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+    return true;
+}
+
+// The screen of that ratio; the test fails if the platform did not give it.
+inline QScreen* ofRatio(qreal ratio)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    return nullptr;
+}
+
+// Puts a top-level widget on the screen of that ratio, shows it and waits until it is painted
+// there.
+inline bool showOn(QWidget& widget, qreal ratio)
+{
+    QScreen* screen = ofRatio(ratio);
+    if (!screen)
+        return false;
+    widget.move(screen->geometry().topLeft() + QPoint(40, 40));
+    widget.show();
+    return QTest::qWaitForWindowExposed(&widget) && QTest::qWaitFor([&] {
+        return widget.screen() == screen && widget.devicePixelRatioF() == ratio;
+    });
+}
+
+} // namespace screens
+
+#define SCREENS_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QTemporaryDir dir;                                                                         \
+        if (!dir.isValid() || !screens::usePlatform(dir)) {                                        \
+            std::fprintf(stderr, "cannot write the offscreen platform's screen list\n");           \
+            return 1;                                                                              \
+        }                                                                                          \
+        QApplication app(argc, argv);                                                              \
+        if (QGuiApplication::screens().size() != int(std::size(screens::Ratios))) {                \
+            std::fprintf(stderr, "the offscreen platform did not give the four screens\n");        \
+            return 1;                                                                              \
+        }                                                                                          \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
