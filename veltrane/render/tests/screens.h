@@ -4,7 +4,8 @@
 #pragma once
 
 // Qt's offscreen platform given four screens side by side, each of its own device-pixel ratio,
-// the first (the primary) at 1.5, as on a laptop with monitors of other densities beside it.
+// the first (the primary) at 1.5, as on a laptop with monitors of other densities beside it;
+// each screen is 1000 x 800 logical pixels.
 // SCREENS_TEST_MAIN writes the platform's screen list and starts the test on it.
 #include <QApplication>
 #include <QFile>
@@ -25,12 +26,19 @@ inline bool usePlatform(const QTemporaryDir& dir)
     QFile file(dir.filePath(QStringLiteral("screens.json")));
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // Qt takes a screen's ratio from its logical resolution over the base of 96 dots per inch
+    // (the key "dpr" reaches windows under Qt 6.4 but no longer under 6.8). Sizes and places are
+    // in device pixels; each screen starts where the one before it ends.
     QByteArray list;
-    for (std::size_t i = 0; i < std::size(Ratios); ++i)
+    int x = 0;
+    for (std::size_t i = 0; i < std::size(Ratios); ++i) {
         list += (i ? ", " : "") + QByteArray(R"({"name": "screen)") + QByteArray::number(i)
-            + R"(", "x": )" + QByteArray::number(int(i) * Width) + R"(, "y": 0, "width": )"
-            + QByteArray::number(Width) + R"(, "height": )" + QByteArray::number(Height)
-            + R"(, "dpr": )" + QByteArray::number(Ratios[i]) + "}";
+            + R"(", "x": )" + QByteArray::number(x) + R"(, "y": 0, "width": )"
+            + QByteArray::number(qRound(Width * Ratios[i])) + R"(, "height": )"
+            + QByteArray::number(qRound(Height * Ratios[i])) + R"(, "logicalDpi": )"
+            + QByteArray::number(qRound(96 * Ratios[i])) + "}";
+        x += qRound(Width * Ratios[i]);
+    }
     file.write(R"({"screens": [)" + list + "]}");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
