@@ -6,8 +6,10 @@
 #include "figure.h"
 #include "surface.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 
 #include <algorithm>
 #include <array>
@@ -52,7 +54,7 @@ private:
     // The first device pixel of the run that draws logical pixel x.
     double place(int x) const
     {
-        return std::floor((x + 0.5) * m_ratio - m_lineWidth / 2.0 + 0.5 + Slack);
+        return std::floor(((x + 0.5) * m_ratio) - (m_lineWidth / 2.0) + 0.5 + Slack);
     }
 
     // Ratios such as 1.1 are not exact in binary; a whole product must not round down below

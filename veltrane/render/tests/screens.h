@@ -73,12 +73,12 @@ inline bool showOn(QWidget& widget, qreal ratio)
 #define SCREENS_TEST_MAIN(TestObject)                                                              \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        QTemporaryDir dir;                                                                         \
+        const QTemporaryDir dir;                                                                   \
         if (!dir.isValid() || !screens::usePlatform(dir)) {                                        \
             std::fprintf(stderr, "cannot write the offscreen platform's screen list\n");           \
             return 1;                                                                              \
         }                                                                                          \
-        QApplication app(argc, argv);                                                              \
+        const QApplication app(argc, argv);                                                        \
         if (QGuiApplication::screens().size() != int(std::size(screens::Ratios))) {                \
             std::fprintf(stderr, "the offscreen platform did not give the four screens\n");        \
             return 1;                                                                              \

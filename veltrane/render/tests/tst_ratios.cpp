@@ -26,8 +26,8 @@ QPoint screenPoint(int vertex) { return { 193 + ScreenX[vertex], 290 - ScreenY[v
 QPoint screenOf(double x, double y, double z)
 {
     const double t = z / 4;
-    return { 193 + int(std::nearbyint(x + std::cos(45.0) * t)),
-        290 - int(std::nearbyint(y + std::sin(45.0) * t)) };
+    return { 193 + int(std::nearbyint(x + (std::cos(45.0) * t))),
+        290 - int(std::nearbyint(y + (std::sin(45.0) * t))) };
 }
 
 // The width of a line in device pixels: one below a ratio of 2, the ratio's whole part above.
@@ -148,7 +148,7 @@ void tst_Ratios::straightLinesKeepOneWeight()
 {
     // Stretches of vertical and horizontal lines, in logical pixels, clear of other lines.
     const struct {
-        const char* name;
+        const char* name = nullptr;
         QPoint from, to;
     } lines[] = {
         // The torso's front left edge, from vertex 3 down to vertex 0.
@@ -206,11 +206,11 @@ void tst_Ratios::slantedLinesKeepOneWeight()
     const QPointF tip = (QPointF(screenPoint(57)) + QPointF(0.5, 0.5)) * m_ratio;
     QCOMPARE(screenPoint(57), QPoint(200, 29));
     // Below logical row 59 the head, drawn later, covers the stroke.
-    const int firstRow = int(std::ceil(tip.y() + 2 * m_ratio));
+    const int firstRow = int(std::ceil(tip.y() + (2 * m_ratio)));
     const int lastRow = int(std::floor(57 * m_ratio));
     for (int y = firstRow; y <= lastRow; ++y) {
         const double centre
-            = tip.x() + (y + 0.5 - tip.y()) * (foot.x() - tip.x()) / (foot.y() - tip.y());
+            = tip.x() + ((y + 0.5 - tip.y()) * (foot.x() - tip.x()) / (foot.y() - tip.y()));
         int left = int(std::floor(centre)) - 2;
         while (left <= int(centre) + 2 && image.pixelColor(left, y) != White)
             ++left;
@@ -225,7 +225,7 @@ void tst_Ratios::slantedLinesKeepOneWeight()
         QVERIFY2(left <= int(centre) + 2, qPrintable(where + ", no line"));
         const int run = right - left + 1;
         QVERIFY2(width == 1 ? run == 1 : run == width || run == width + 1, qPrintable(where));
-        QVERIFY2(std::abs((left + right + 1) / 2.0 - centre) <= 1.0, qPrintable(where));
+        QVERIFY2(std::abs(((left + right + 1) / 2.0) - centre) <= 1.0, qPrintable(where));
     }
 }
 
@@ -234,21 +234,24 @@ void tst_Ratios::pointsLieOnTheScaledGeometry_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QPoint>("logical"); // where the geometry puts it
     QTest::addColumn<bool>("onLine"); // on a line, or inside a fill
-    const std::pair<const char*, qreal> ratios[]
-        = { { "1", 1 }, { "1.25", 1.25 }, { "1.5", 1.5 }, { "2", 2 } };
-    for (const auto& [ratioName, ratio] : ratios) {
-        const auto row
-            = [&](const char* name) { return &(QTest::addRow("%s %s", ratioName, name) << ratio); };
-        *row("torso corner 0") << QPoint(193, 290) << true;
-        *row("torso corner 6") << QPoint(306, 119) << true;
-        *row("antenna tip 57") << QPoint(200, 29) << true;
-        *row("arm end 52") << QPoint(428, 163) << true;
-        *row("leg bottom 26") << QPoint(222, 406) << true;
-        *row("torso front") << screenOf(50, 75, 0) << false;
-        *row("head front") << screenOf(50, 190, 0) << false;
-        *row("arm front") << screenOf(170, 130, 35) << false;
-        *row("background") << QPoint(60, 60) << false;
-    }
+    const struct {
+        const char* name = nullptr;
+        QPoint logical;
+        bool onLine = false;
+    } points[] = {
+        { "torso corner 0", { 193, 290 }, true },
+        { "torso corner 6", { 306, 119 }, true },
+        { "antenna tip 57", { 200, 29 }, true },
+        { "arm end 52", { 428, 163 }, true },
+        { "leg bottom 26", { 222, 406 }, true },
+        { "torso front", screenOf(50, 75, 0), false },
+        { "head front", screenOf(50, 190, 0), false },
+        { "arm front", screenOf(170, 130, 35), false },
+        { "background", { 60, 60 }, false },
+    };
+    for (const qreal ratio : { 1.0, 1.25, 1.5, 2.0 })
+        for (const auto& point : points)
+            QTest::addRow("%g %s", ratio, point.name) << ratio << point.logical << point.onLine;
 }
 
 void tst_Ratios::pointsLieOnTheScaledGeometry()
@@ -281,9 +284,9 @@ void tst_Ratios::pictureIsTheFigureScaled()
             if (image.pixelColor(x, y) != White)
                 continue;
             const QPoint logical(int(std::floor(x / m_ratio)), int(std::floor(y / m_ratio)));
-            QVERIFY2(
-                anyOf(one, QRect(logical - QPoint(Near, Near), QSize(2 * Near + 1, 2 * Near + 1)),
-                    White),
+            QVERIFY2(anyOf(one,
+                         QRect(logical - QPoint(Near, Near), QSize((2 * Near) + 1, (2 * Near) + 1)),
+                         White),
                 qPrintable(QStringLiteral("device ") + at({ x, y }) + " is white, logical "
                     + at(logical) + " has no line near"));
         }

@@ -88,7 +88,7 @@ void tst_Screens::followsAMoveToAnotherScreen()
     const QImage before = form.Image1->canvas().copy();
     QCOMPARE(before, freshPicture(from, form.Image1->size()));
 
-    QSignalSpy remade(form.Image1, &Surface::rasterRemade);
+    const QSignalSpy remade(form.Image1, &Surface::rasterRemade);
     QVERIFY(screens::showOn(form, to));
     const QImage& raster = form.Image1->canvas();
     QTRY_COMPARE(raster.devicePixelRatio(), to);
