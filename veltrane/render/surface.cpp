@@ -15,13 +15,25 @@ Surface::Surface(QWidget* parent)
 
 QImage& Surface::canvas()
 {
-    if (m_image.isNull()) {
-        const qreal ratio = devicePixelRatioF();
-        m_image = QImage(size() * ratio, QImage::Format_RGB32);
-        m_image.setDevicePixelRatio(ratio);
-        m_image.fill(Qt::white);
-    }
+    if (m_image.isNull())
+        makeRaster();
     return m_image;
+}
+
+void Surface::makeRaster()
+{
+    const qreal ratio = devicePixelRatioF();
+    m_image = QImage(size() * ratio, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(ratio);
+    m_image.fill(Qt::white);
+}
+
+void Surface::followRatio()
+{
+    if (m_image.isNull() || m_image.devicePixelRatio() == devicePixelRatioF())
+        return;
+    makeRaster();
+    emit rasterRemade();
 }
 
 void Surface::SetPenColour(const QColor& colour)
@@ -36,15 +48,32 @@ void Surface::SetBrushColour(const QColor& colour)
     m_brush = colour;
 }
 
-void Surface::markChanged() { update(); }
+void Surface::markChanged()
+{
+    // A picture drawn again from within a paint is shown by that same paint.
+    if (!m_painting)
+        update();
+}
 
-void Surface::paintEvent(QPaintEvent* event)
+bool Surface::event(QEvent* event)
+{
+    // A move to another screen: the raster follows at once, not only when it is next shown.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        followRatio();
+    return QWidget::event(event);
+}
+
+void Surface::paintEvent(QPaintEvent*)
 {
     if (m_image.isNull())
         return;
+    // Every change of ratio reaches the screen as a repaint at the new ratio, whatever told the
+    // window of it: a first show on another screen, or a scale changed under the window.
+    m_painting = true;
+    followRatio();
+    m_painting = false;
+    // The raster is drawn whole at the area's origin, where its pixels meet the device pixels
+    // one to one; the paint's clip keeps the copy to the region being repainted.
     QPainter painter(this);
-    const QRect area = event->rect();
-    const qreal ratio = m_image.devicePixelRatio();
-    painter.drawImage(
-        area, m_image, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    painter.drawImage(QPointF(0, 0), m_image);
 }

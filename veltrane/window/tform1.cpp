@@ -140,6 +140,12 @@ TForm1::TForm1(QWidget* parent)
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
 
+    // A raster made again for a screen of another density gets the picture it held.
+    connect(Image1, &Surface::rasterRemade, this, [this] {
+        ClearSurface(*Image1);
+        DrawFigure(*Image1);
+    });
+
     // Centred on the screen when shown.
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
