@@ -19,11 +19,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
     # build
     cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
-    libbenchmark-dev clang-format
+    libbenchmark-dev clang-format-19
     # translations: Qt6LinguistTools for CMake (qt_add_translations), lupdate and lrelease
     qt6-tools-dev qt6-l10n-tools
     # the second compiler, and the static analysis of the clang_tidy test
-    clang clang-tidy
+    clang-19 clang-tidy-19
     # run: the platform plugins, fonts with Cyrillic letters (and a condensed face for labels
     # laid out for a narrow font), Mesa's software OpenGL
     qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libgl1-mesa-dri
@@ -107,7 +107,7 @@ test)
     mkdir -p "$root/build-clang"
     clang_log=$root/build-clang/setup-build.log
     set -m
-    CC=clang CXX=clang++ nice -n 10 "${BASH_SOURCE[0]}" build-clang >"$clang_log" 2>&1 &
+    CC=clang-19 CXX=clang++-19 nice -n 10 "${BASH_SOURCE[0]}" build-clang >"$clang_log" 2>&1 &
     clang_job=$!
     set +m
     trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT
