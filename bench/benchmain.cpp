@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <ranges>
 #include <vector>
 
 namespace bench {
@@ -28,11 +29,9 @@ int runWithApplication(int argc, char* argv[], void (*beforeApplication)())
         return 1;
     const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Last in, first out. std::views::reverse, which the check would have here, does not compile
-    // with clang 14 over the libstdc++ of g++ 12.
-    // NOLINTNEXTLINE(modernize-loop-convert): no reverse view with this clang and library
-    for (auto it = g_cleanUps.rbegin(); it != g_cleanUps.rend(); ++it)
-        (*it)();
+    // Last in, first out.
+    for (const auto& cleanUp : std::views::reverse(g_cleanUps))
+        cleanUp();
     return ran > 0 && !g_failed ? 0 : 1;
 }
 

@@ -106,7 +106,9 @@ QList<Ratio> g_ratios;
 
 void row(const QString& what, const QString& measured, const QString& goal, std::optional<bool> met)
 {
-    const char* verdict = !met ? "—" : *met ? "yes" : "**no**";
+    const char* verdict = "—";
+    if (met)
+        verdict = *met ? "yes" : "**no**";
     if (met && !*met)
         ++g_missed;
     std::printf("| %s | %s | %s | %s |\n", qPrintable(what), qPrintable(measured), qPrintable(goal),
@@ -150,8 +152,10 @@ void ratioRow(const QString& what, const QString& run, const QString& floor,
     const QString goalText
         = goal ? QStringLiteral("≤ %1 ×").arg(*goal, 0, 'f', decimals) : "(context)";
     const auto a = median(run, field), b = median(floor, field);
-    if (!a || !b || *b <= 0)
-        return notMeasured(what, goalText, goal.has_value());
+    if (!a || !b || *b <= 0) {
+        notMeasured(what, goalText, goal.has_value());
+        return;
+    }
     const double ratio = *a / *b;
     g_ratios.append({ what, ratio, goal });
     row(what,

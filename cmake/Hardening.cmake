@@ -5,7 +5,7 @@
 # DEB_BUILD_MAINT_OPTIONS=hardening=+all), for every target of every build rather than only the
 # package: stack protector, stack-clash probes, control-flow protection, fortified libc calls,
 # format-string errors, read-only relocations bound at start, position-independent programs.
-# GCC 12 and Clang 14 take the same spellings. Each compilation unit records its switches in
+# GCC 12 and 14 and Clang 19 take the same spellings. Each compilation unit records its switches in
 # its debug info (GCC does so by default, Clang when asked), so that a test can read from the
 # programs themselves how they were compiled.
 #

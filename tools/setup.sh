@@ -37,7 +37,7 @@ test_packages=(
     # the X tests' and benchmarks' libraries are found through pkg-config; Google Benchmark
     pkg-config libbenchmark-dev
     # the format check, the second compiler, and the static analysis of the clang_tidy test
-    clang-format clang clang-tidy
+    clang-format-19 clang-19 clang-tidy-19
     # headless tests
     xvfb xauth
     # the closing test drives a second program's window through X: core protocol and XTEST; the
@@ -148,7 +148,7 @@ test)
     mkdir -p "$root/build-clang"
     clang_log=$root/build-clang/setup-build.log
     set -m
-    CC=clang CXX=clang++ nice -n 10 "${BASH_SOURCE[0]}" build-clang >"$clang_log" 2>&1 &
+    CC=clang-19 CXX=clang++-19 nice -n 10 "${BASH_SOURCE[0]}" build-clang >"$clang_log" 2>&1 &
     clang_job=$!
     set +m
     trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT

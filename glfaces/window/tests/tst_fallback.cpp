@@ -81,7 +81,11 @@ void tst_Fallback::programWithoutOpenGL()
     program.start(GLFACES_BINARY, {});
     QVERIFY(program.waitForStarted());
     QByteArray errors;
-    QTRY_VERIFY((errors += program.readAllStandardError()).contains('\n'));
+    const auto saidALine = [&] {
+        errors += program.readAllStandardError();
+        return errors.contains('\n');
+    };
+    QTRY_VERIFY(saidALine());
     // It says so once, and goes on running with its window.
     QCOMPARE(program.state(), QProcess::Running);
     program.terminate();

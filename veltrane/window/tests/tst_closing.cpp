@@ -183,15 +183,21 @@ void tst_Closing::closedDuringMotion()
     program.start(VELTRANE_BINARY, QStringList());
     QVERIFY(program.waitForStarted());
     xcb_window_t window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = x.windowOf(program.processId())) != 0, 10000);
+    const auto found = [&] {
+        window = x.windowOf(program.processId());
+        return window != 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(found(), 10000);
 
     // The drawing area (486 x 480 at (1, 1)) keeps still until the motion begins: two reads
     // a moment apart agree once the first picture is up.
     const QRect area(1, 1, 486, 480);
     QByteArray before;
-    QTRY_VERIFY_WITH_TIMEOUT(!(before = x.pixels(window, area)).isEmpty()
-            && (QTest::qWait(200), x.pixels(window, area) == before),
-        5000);
+    const auto still = [&] {
+        before = x.pixels(window, area);
+        return !before.isEmpty() && (QTest::qWait(200), x.pixels(window, area) == before);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(still(), 5000);
 
     // "Random" is at (286, 16) in the panel at (0, 487), 189 x 21.
     x.click(window, QPoint(286 + 94, 487 + 16 + 10));
