@@ -11,6 +11,7 @@
 #                                           a clang build (build-clang)
 #   tools/setup.sh bench                    build in Release and run the benchmarks
 #   tools/setup.sh deps                     only install the packages
+#   tools/setup.sh packages                 list the packages this release needs, one a line
 #   tools/setup.sh build-clang              only the clang build, warnings as errors (test
 #                                           runs it in the background)
 set -euo pipefail
@@ -18,8 +19,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
     # build
-    cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
-    libbenchmark-dev clang-format
+    cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev clang-format
     # translations: Qt6LinguistTools for CMake (qt_add_translations), lupdate and lrelease
     qt6-tools-dev qt6-l10n-tools
     # the second compiler, and the static analysis of the clang_tidy test
@@ -34,9 +34,9 @@ packages=(
     # the closing test drives a second program's window through X: core protocol and XTEST; the
     # start-up benchmark watches windows being drawn from outside (DAMAGE), beside glxgears
     libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev mesa-utils
-    # the desktop: Wayland platform plugin and a headless compositor, the menu-entry and
-    # metainfo validators, dpkg-shlibdeps for the .deb
-    qt6-wayland weston desktop-file-utils appstream dpkg-dev
+    # the desktop: Wayland platform plugin and a headless compositor (wayland-info tells when it
+    # is ready), the menu-entry and metainfo validators, dpkg-shlibdeps for the .deb
+    qt6-wayland weston wayland-utils desktop-file-utils appstream dpkg-dev
     # the AT-SPI tests: a private D-Bus session bus (daemon, its configuration, dbus-send), the
     # accessibility bus launcher and registry, the screen reader's side in python (pyatspi on
     # the Atspi typelib), and xdotool to play the window manager's focus and the user's click
@@ -47,6 +47,22 @@ packages=(
     # asks git which files it ignores)
     file devscripts lintian groff-base reuse git
 )
+
+# The names that differ between the releases the project supports, for the release this runs on.
+# Debian 13 has Qt's OpenGL development files in qt6-base-dev, which only provides the name
+# libqt6opengl6-dev; dpkg never shows a virtual name installed, so asking for it would install
+# again on every run. (pkg-config is a transitional name on both; pkgconf is the package.)
+release_packages() {
+    local release
+    release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_ID:-}")
+    case $release in
+    debian-12) echo libqt6opengl6-dev ;;
+    debian-13) ;;
+    *) echo "setup: '$release' is neither Debian 12 nor 13; trying Debian 13's names" >&2 ;;
+    esac
+}
+read -ra extra <<<"$(release_packages)"
+packages+=("${extra[@]}")
 
 install_missing() {
     local missing=()
@@ -86,6 +102,9 @@ cmd=${1:-run}
 case "$cmd" in
 deps)
     install_missing
+    ;;
+packages)
+    printf '%s\n' "${packages[@]}"
     ;;
 run)
     program=${2:-veltrane}
@@ -152,7 +171,7 @@ bench)
     "$root/bench/run.sh" "$root/build-release"
     ;;
 *)
-    echo "usage: tools/setup.sh run [veltrane|glfaces] | test | bench | deps | build-clang" >&2
+    echo "usage: tools/setup.sh run [veltrane|glfaces] | test | bench | deps | packages | build-clang" >&2
     exit 2
     ;;
 esac
