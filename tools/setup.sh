@@ -19,7 +19,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
     # build
-    cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev clang-format
+    cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+    libbenchmark-dev clang-format
     # translations: Qt6LinguistTools for CMake (qt_add_translations), lupdate and lrelease
     qt6-tools-dev qt6-l10n-tools
     # the second compiler, and the static analysis of the clang_tidy test
@@ -48,21 +49,27 @@ packages=(
     file devscripts lintian groff-base reuse git
 )
 
-# The names that differ between the releases the project supports, for the release this runs on.
-# Debian 13 has Qt's OpenGL development files in qt6-base-dev, which only provides the name
-# libqt6opengl6-dev; dpkg never shows a virtual name installed, so asking for it would install
-# again on every run. (pkg-config is a transitional name on both; pkgconf is the package.)
-release_packages() {
-    local release
+# The lists above name the packages as Debian 12 has them; this turns them into the names of the
+# release it runs on (from /etc/os-release). Debian 13 has Qt's OpenGL development files in
+# qt6-base-dev, which only provides the name libqt6opengl6-dev: dpkg never shows a virtual name
+# installed, so asking for it would install again on every run. Every other name is the same in
+# both (pkgconf, not the transitional pkg-config of both).
+for_release() { # for_release NAME... prints them as this release names them, one a line
+    local release name
     release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_ID:-}")
     case $release in
-    debian-12) echo libqt6opengl6-dev ;;
-    debian-13) ;;
+    debian-12 | debian-13) ;;
     *) echo "setup: '$release' is neither Debian 12 nor 13; trying Debian 13's names" >&2 ;;
     esac
+    for name; do
+        case $release:$name in
+        debian-12:*) echo "$name" ;;
+        *:libqt6opengl6-dev) ;; # in qt6-base-dev
+        *) echo "$name" ;;
+        esac
+    done
 }
-read -ra extra <<<"$(release_packages)"
-packages+=("${extra[@]}")
+mapfile -t packages < <(for_release "${packages[@]}")
 
 install_missing() {
     local missing=()
