@@ -14,6 +14,7 @@
 #   tools/setup.sh bench                    build in Release, run the benchmarks, print their
 #                                           table and redraw docs/performance.svg
 #   tools/setup.sh deps                     only install the packages (both sets)
+#   tools/setup.sh packages                 list the packages of both sets, one a line
 #   tools/setup.sh build-clang              only the clang build, warnings as errors (test
 #                                           runs it in the background)
 set -euo pipefail
@@ -35,7 +36,7 @@ run_packages=(
 # What the tests, the benchmarks and the checks add to that.
 test_packages=(
     # the X tests' and benchmarks' libraries are found through pkg-config; Google Benchmark
-    pkg-config libbenchmark-dev
+    pkgconf libbenchmark-dev
     # the format check, the second compiler, and the static analysis of the clang_tidy test
     clang-format-19 clang-19 clang-tidy-19
     # headless tests
@@ -43,9 +44,9 @@ test_packages=(
     # the closing test drives a second program's window through X: core protocol and XTEST; the
     # start-up benchmark watches windows being drawn from outside (DAMAGE), beside glxgears
     libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev mesa-utils
-    # the desktop: Wayland platform plugin and a headless compositor, the menu-entry and
-    # metainfo validators, dpkg-shlibdeps for the .deb
-    qt6-wayland weston desktop-file-utils appstream dpkg-dev
+    # the desktop: Wayland platform plugin and a headless compositor (wayland-info tells when it
+    # is ready), the menu-entry and metainfo validators, dpkg-shlibdeps for the .deb
+    qt6-wayland weston wayland-utils desktop-file-utils appstream dpkg-dev
     # the AT-SPI tests: a private D-Bus session bus (daemon, its configuration, dbus-send), the
     # accessibility bus launcher and registry, the screen reader's side in python (pyatspi on
     # the Atspi typelib), and xdotool to play the window manager's focus and the user's click
@@ -56,6 +57,16 @@ test_packages=(
     # asks git which files it ignores)
     file devscripts lintian groff-base reuse git
 )
+
+# Each name is the package's own in both Debian 12 and 13 (pkgconf, not the transitional
+# pkg-config of both; no name that only one of them provides, such as libqt6opengl6-dev, which is
+# a virtual name on 13 that dpkg never shows installed). The setup_packages test checks this on
+# the release it runs on, and CI runs it on both, so a second run asks apt for nothing.
+release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_ID:-}")
+case $release in
+debian-12 | debian-13) ;;
+*) echo "setup: made for Debian 12 and 13, not '$release'; a package may be named otherwise" >&2 ;;
+esac
 
 install_missing() { # install_missing PACKAGE...
     local missing=()
@@ -107,6 +118,9 @@ cmd=${1:-run}
 case "$cmd" in
 deps)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
+    ;;
+packages)
+    printf '%s\n' "${run_packages[@]}" "${test_packages[@]}"
     ;;
 run)
     program=${2:-veltrane}
@@ -198,7 +212,8 @@ bench)
     "$root/bench/run.sh" "$root/build-release" "$root/docs/performance.svg"
     ;;
 *)
-    echo "usage: tools/setup.sh run [veltrane|glfaces] | test [--quick] | bench | deps | build-clang" >&2
+    echo "usage: tools/setup.sh run [veltrane|glfaces] | test [--quick] | bench | deps | packages" \
+        "| build-clang" >&2
     exit 2
     ;;
 esac
