@@ -36,7 +36,7 @@ packages=(
     libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev mesa-utils
     # the desktop: Wayland platform plugin and a headless compositor, the menu-entry and
     # metainfo validators, dpkg-shlibdeps for the .deb
-    qt6-wayland weston desktop-file-utils appstream dpkg-dev
+    qt6-wayland weston wayland-utils desktop-file-utils appstream dpkg-dev
     # the AT-SPI tests: a private D-Bus session bus (daemon, its configuration, dbus-send), the
     # accessibility bus launcher and registry, the screen reader's side in python (pyatspi on
     # the Atspi typelib), and xdotool to play the window manager's focus and the user's click
