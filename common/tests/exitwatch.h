@@ -22,9 +22,9 @@ constexpr std::chrono::seconds Grace { 10 };
 inline void arm(const char* program, int status)
 {
     const std::string message = std::string(program) + ": the tests finished (status "
-        + std::to_string(status) + ") but the program did not exit within "
+        + std::to_string(status) + ") but the program has not exited "
         + std::to_string(Grace.count())
-        + " s: it hangs at exit, in the window system's teardown; failing now\n";
+        + " s later: it hangs at exit; failing now rather than at the runner's timeout\n";
     std::thread([message] {
         std::this_thread::sleep_for(Grace);
         [[maybe_unused]] const auto written = write(STDERR_FILENO, message.data(), message.size());
