@@ -4,16 +4,22 @@
 #include "closeafterframe.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLatin1String>
+#include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 CloseAfterFrame::CloseAfterFrame(QWidget* window)
     : QObject(window)
     , m_window(window)
 {
     m_deadline.setSingleShot(true);
-    m_deadline.setInterval(Deadline);
     connect(&m_deadline, &QTimer::timeout, this, &CloseAfterFrame::closeNow);
 }
 
@@ -51,7 +57,7 @@ bool CloseAfterFrame::holds(QCloseEvent* event, const std::function<void()>& sto
         m_pending.insert(window.data(), 2);
         window->requestUpdate();
     }
-    m_deadline.start();
+    m_deadline.start(Deadline);
     return true;
 }
 
@@ -81,11 +87,9 @@ bool CloseAfterFrame::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-// Not from inside the update's delivery: the plugin's window is still on the stack there.
-void CloseAfterFrame::framesIn()
-{
-    QMetaObject::invokeMethod(this, &CloseAfterFrame::closeNow, Qt::QueuedConnection);
-}
+// Not from inside the update's delivery, where the plugin's window is still on the stack: the
+// deadline's timer closes the window at the event loop's next turn.
+void CloseAfterFrame::framesIn() { m_deadline.start(0); }
 
 void CloseAfterFrame::closeNow()
 {

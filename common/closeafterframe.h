@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 
 class QCloseEvent;
@@ -49,7 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class State { Open, Waiting, Closing };
+    enum class State : std::uint8_t { Open, Waiting, Closing };
     void framesIn();
     void closeNow();
     void release();
