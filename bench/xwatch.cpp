@@ -123,6 +123,12 @@ XWatch::Frame XWatch::nextFrame(int timeoutMs)
         xcb_damage_destroy(m_connection, watched.damage);
     m_watched.clear();
     sync();
+    // Once the round trip is back, every event sent before it is in the queue: the damage the
+    // window reported until then, a backlog when it draws without pause. None of it concerns the
+    // next program, and read before that program's own events it would make the watcher late to
+    // take the next window's background away.
+    while (xcb_generic_event_t* stale = xcb_poll_for_queued_event(m_connection))
+        std::free(stale);
     return frame;
 }
 
