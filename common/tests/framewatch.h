@@ -4,18 +4,16 @@
 #pragma once
 
 // Watches the frame callbacks of Qt's Wayland windows from inside a test program: every
-// wl_proxy_destroy the program makes goes through the definition below first (the program
-// exports it, see ENABLE_EXPORTS, so it comes before libwayland-client's), which counts the
-// destroys of frame callbacks (proxies whose listener is Qt's QWaylandWindow::callbackListener)
-// and, among them, those made on the GUI thread. The frame-queue thread destroys a callback when
-// its "frame done" arrives; the GUI thread destroys one only when a window goes while the callback
-// is still in flight, the destroy that can race the other. Include in one source of the program.
-// Where no Wayland window is made the counts stay at zero.
+// wl_proxy_destroy the program makes goes through the one in framewatch.cpp first (the program
+// links that file and exports it, see ENABLE_EXPORTS, so it comes before libwayland-client's),
+// which counts the destroys of frame callbacks (proxies whose listener is Qt's
+// QWaylandWindow::callbackListener) and, among them, those made on the GUI thread. The frame-queue
+// thread destroys a callback when its "frame done" arrives; the GUI thread destroys one only when a
+// window goes while the callback is still in flight, the destroy that can race the other. Where no
+// Wayland window is made the counts stay at zero.
 
 #include <atomic>
 #include <dlfcn.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 struct wl_proxy;
 
@@ -50,25 +48,3 @@ inline const void* frameListener()
 }
 
 } // namespace framewatch
-
-extern "C" void wl_proxy_destroy(wl_proxy* proxy)
-{
-    using Destroy = void (*)(wl_proxy*);
-    using Listener = const void* (*)(wl_proxy*);
-    // Only libwayland-client calls here, so it is loaded by the first call; a preloaded library
-    // that wraps the function too (RTLD_NEXT finds it) comes before it.
-    static const auto real = [] {
-        void* next = dlsym(RTLD_NEXT, "wl_proxy_destroy");
-        return reinterpret_cast<Destroy>(
-            next ? next : framewatch::symbol("libwayland-client.so.0", "wl_proxy_destroy"));
-    }();
-    static const auto listenerOf = reinterpret_cast<Listener>(
-        framewatch::symbol("libwayland-client.so.0", "wl_proxy_get_listener"));
-    const void* frame = framewatch::frameListener();
-    if (frame && listenerOf && listenerOf(proxy) == frame) {
-        ++framewatch::counts().destroyed;
-        if (syscall(SYS_gettid) == getpid())
-            ++framewatch::counts().inFlight;
-    }
-    real(proxy);
-}
