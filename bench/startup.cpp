@@ -106,13 +106,24 @@ public:
             return m_peakKib;
         kill(m_pid, SIGKILL);
         rusage usage {};
-        wait4(m_pid, nullptr, 0, &usage);
+        // A killed process is gone at once unless the kernel holds it in a wait of its own.
+        const long long deadline = monotonicNs() + EndTimeoutMs * 1000000LL;
+        while (wait4(m_pid, nullptr, WNOHANG, &usage) == 0) {
+            if (monotonicNs() > deadline) {
+                std::fprintf(stderr,
+                    "bench_startup: process %d did not end within %d s of SIGKILL\n", int(m_pid),
+                    EndTimeoutMs / 1000);
+                std::exit(1);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         m_pid = 0;
         m_peakKib = usage.ru_maxrss; // kilobytes on Linux
         return m_peakKib;
     }
 
     long long startedNs = 0;
+    static constexpr int EndTimeoutMs = 10000;
 
 private:
     pid_t m_pid = 0;
@@ -127,6 +138,8 @@ private:
     std::exit(1); // a smoke run must fail, not report nothing
 }
 
+constexpr int FrameTimeoutMs = 20000;
+
 // Starts the program and waits for its first whole frame; tries again, a few times, when the
 // watcher could not see the program's own drawing.
 XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>& command,
@@ -137,9 +150,16 @@ XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>
         process = std::make_unique<Process>(command);
         if (!process->started())
             fail(state, command, "cannot be started");
-        const XWatch::Frame frame = watch().nextFrame(20000);
-        if (!frame.window)
-            fail(state, command, "no window was mapped and drawn within 20 s");
+        const XWatch::Frame frame = watch().nextFrame(FrameTimeoutMs);
+        if (!frame.window && !frame.mapped)
+            fail(state, command, "no window of it was mapped within 20 s");
+        if (!frame.window) {
+            const std::string what = frame.undrawn < 0
+                ? std::string("its window was mapped but nothing of it was drawn within 20 s")
+                : "its window was mapped but " + std::to_string(frame.undrawn)
+                    + " of its pixels were still undrawn after 20 s";
+            fail(state, command, what.c_str());
+        }
         if (!frame.raced)
             return frame;
     }

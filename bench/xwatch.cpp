@@ -4,6 +4,7 @@
 #include "xwatch.h"
 
 #include <xcb/damage.h>
+#include <xcb/xcbext.h> // xcb_poll_for_reply
 #include <xcb/xtest.h>
 
 #include <poll.h>
@@ -25,6 +26,7 @@ namespace {
 
 template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 template <class Reply> Owned<Reply> own(Reply* reply) { return { reply, &std::free }; }
+template <class Reply> Owned<Reply> own(void* reply) { return own(static_cast<Reply*>(reply)); }
 
 } // namespace
 
@@ -44,9 +46,10 @@ XWatch::XWatch()
     }
     m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
     // The extension answers only a client that has said which version it speaks.
-    own(xcb_damage_query_version_reply(m_connection,
-        xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-        nullptr));
+    own<xcb_damage_query_version_reply_t>(reply(
+        xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION)
+            .sequence,
+        "the DAMAGE version query"));
     const xcb_query_extension_reply_t* test = xcb_get_extension_data(m_connection, &xcb_test_id);
     if (!test || !test->present) {
         m_problem = "the X server has no XTEST extension";
@@ -60,9 +63,36 @@ XWatch::XWatch()
 
 XWatch::~XWatch() { xcb_disconnect(m_connection); }
 
+void* XWatch::reply(unsigned int sequence, const char* what)
+{
+    xcb_flush(m_connection);
+    const long long deadline = monotonicNs() + ReplyTimeoutMs * 1000000LL;
+    for (;;) {
+        void* answer = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(m_connection, sequence, &answer, &error)) {
+            std::free(error);
+            return answer; // null with an error
+        }
+        const long long left = deadline - monotonicNs();
+        if (xcb_connection_has_error(m_connection) || left <= 0) {
+            if (left <= 0)
+                std::fprintf(stderr, "xwatch: the X server did not answer %s within %d s\n", what,
+                    ReplyTimeoutMs / 1000);
+            else
+                std::fprintf(
+                    stderr, "xwatch: the connection to the X server broke before %s\n", what);
+            std::exit(1);
+        }
+        pollfd descriptor { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
+        poll(&descriptor, 1, int(left / 1000000) + 1);
+    }
+}
+
 void XWatch::sync()
 {
-    own(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    own<xcb_get_input_focus_reply_t>(
+        reply(xcb_get_input_focus(m_connection).sequence, "a round trip"));
 }
 
 XWatch::Frame XWatch::nextFrame(int timeoutMs)
@@ -70,19 +100,22 @@ XWatch::Frame XWatch::nextFrame(int timeoutMs)
     m_undrawn = -1;
     Frame frame;
     const long long deadline = monotonicNs() + timeoutMs * 1000000LL;
-    while (frame.drawnNs == 0) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-            handle(event, frame);
-            std::free(event);
-        }
-        if (frame.drawnNs != 0 || xcb_connection_has_error(m_connection))
-            break;
+    // One event at a time, the deadline looked at after each: a program that draws without
+    // pause sends damage as fast as it is read, and the queue would never run dry.
+    while (frame.drawnNs == 0 && !xcb_connection_has_error(m_connection)) {
         const long long left = deadline - monotonicNs();
         if (left <= 0)
             break;
+        if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            handle(event, frame);
+            std::free(event);
+            continue;
+        }
         pollfd descriptor { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
         poll(&descriptor, 1, int(left / 1000000) + 1);
     }
+    frame.mapped = frame.window != 0;
+    frame.undrawn = m_undrawn;
     if (frame.drawnNs == 0)
         frame.window = 0;
     // What the window draws from now on is not watched.
@@ -90,6 +123,12 @@ XWatch::Frame XWatch::nextFrame(int timeoutMs)
         xcb_damage_destroy(m_connection, watched.damage);
     m_watched.clear();
     sync();
+    // Once the round trip is back, every event sent before it is in the queue: the damage the
+    // window reported until then, a backlog when it draws without pause. None of it concerns the
+    // next program, and read before that program's own events it would make the watcher late to
+    // take the next window's background away.
+    while (xcb_generic_event_t* stale = xcb_poll_for_queued_event(m_connection))
+        std::free(stale);
     return frame;
 }
 
@@ -162,8 +201,9 @@ std::uint8_t XWatch::keycodeOf(std::uint32_t keysym)
 {
     const xcb_setup_t* setup = xcb_get_setup(m_connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;
-    const auto mapping = own(xcb_get_keyboard_mapping_reply(
-        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr));
+    const auto mapping = own<xcb_get_keyboard_mapping_reply_t>(
+        reply(xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count).sequence,
+            "the keyboard mapping"));
     if (!mapping)
         return 0;
     const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
@@ -183,10 +223,11 @@ void XWatch::tapKey(std::uint8_t keycode)
 
 std::vector<std::uint8_t> XWatch::pixels(xcb_window_t window, int x, int y, int width, int height)
 {
-    const auto image = own(xcb_get_image_reply(m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(x),
-            std::int16_t(y), std::uint16_t(width), std::uint16_t(height), ~0u),
-        nullptr));
+    const auto image = own<xcb_get_image_reply_t>(
+        reply(xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(x),
+                  std::int16_t(y), std::uint16_t(width), std::uint16_t(height), ~0u)
+                  .sequence,
+            "a window's pixels"));
     if (!image)
         return {};
     const std::uint8_t* data = xcb_get_image_data(image.get());

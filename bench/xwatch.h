@@ -31,9 +31,15 @@ public:
         // The window was mapped before the watcher could take its background away, so the
         // server may have painted it: the frame says nothing of the program's own drawing.
         bool raced = false;
+        // When no whole frame came in time: whether a window was mapped at all, and how many of
+        // its pixels were never drawn (-1: it drew nothing).
+        bool mapped = false;
+        long long undrawn = -1;
     };
     // Waits up to `timeoutMs` for the next top-level window to be mapped and drawn all over; a
-    // window that was there before the call does not count. window is 0 when none was.
+    // window that was there before the call does not count. window is 0 when none was. A window
+    // that goes on drawing (glxgears) cannot keep the wait going: it ends with the first whole
+    // frame, or at the deadline.
     Frame nextFrame(int timeoutMs);
 
     // Gives the window the input focus, as a window manager does when the user clicks it, and
@@ -48,8 +54,14 @@ public:
     // A round trip: everything sent so far has been handled by the server.
     void sync();
 
+    // How long the watcher waits for any one answer of the X server before it gives up, says
+    // what it waited for, and ends the run.
+    static constexpr int ReplyTimeoutMs = 10000;
+
 private:
     void handle(xcb_generic_event_t* event, Frame& frame);
+    // The reply to the request `sequence`, waited for up to ReplyTimeoutMs; `what` names it.
+    void* reply(unsigned int sequence, const char* what);
 
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;

@@ -5,12 +5,16 @@
 // on an X server, at the device pixel ratio the runner gives it (EXPECTED_DEVICE_PIXEL_RATIO,
 // 1 when unset). The runner sets QT_QPA_PLATFORM; the window must come up on exactly that
 // platform, with OpenGL.
+#include "closeafterframe.h"
+#include "exitwatch.h"
 #include "facegeometry.h"
+#include "framewatch.h"
 #include "glsurface.h"
 #include "pixelformat.h"
 #include "tform1.h"
 
 #include <QOpenGLContext>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -25,6 +29,8 @@ qreal expectedScale()
 {
     return qEnvironmentVariable("EXPECTED_DEVICE_PIXEL_RATIO", "1").toDouble();
 }
+
+bool onWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 // Where a part of a scroll bar lies, in the bar's coordinates.
 QRect partOf(QScrollBar* bar, QStyle::SubControl part)
@@ -59,8 +65,11 @@ private slots:
     void keepsItsLogicalSize();
     void pictureFillsTheAreaInDevicePixels();
     void scrollBars();
+    void closesAfterItsFrame_data();
+    void closesAfterItsFrame();
 
 private:
+    void closeForm();
     void checkPicture(int angle1, int angle2);
     void clickOn(QScrollBar* bar, QStyle::SubControl part);
     std::unique_ptr<TForm1> m_form;
@@ -82,10 +91,24 @@ void tst_GlfacesDesktop::init()
     QTRY_VERIFY(m_form->DC()->isValid());
 }
 
+// Every test's window goes the way the window manager closes it, and none goes with a frame
+// callback of the window or of its OpenGL surface in flight.
 void tst_GlfacesDesktop::cleanup()
 {
+    closeForm();
     Form1 = nullptr;
     m_form.reset();
+    QCOMPARE(framewatch::counts().inFlight.load(), 0);
+}
+
+// QWidget::close() on a window goes the window manager's way: the platform window's close, then
+// the close event that Qt delivers for the compositor's close request.
+void tst_GlfacesDesktop::closeForm()
+{
+    if (!m_form || !m_form->isVisible())
+        return;
+    m_form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), CloseAfterFrame::Deadline + 1000);
 }
 
 // The frame the surface renders, read back from its framebuffer, must show the picture that the
@@ -168,5 +191,38 @@ void tst_GlfacesDesktop::scrollBars()
     checkPicture(150, -1);
 }
 
-QTEST_MAIN(tst_GlfacesDesktop)
+void tst_GlfacesDesktop::closesAfterItsFrame_data()
+{
+    QTest::addColumn<bool>("barHeld");
+    QTest::newRow("after a change") << false;
+    QTest::newRow("while a bar moves") << true;
+}
+
+void tst_GlfacesDesktop::closesAfterItsFrame()
+{
+    QFETCH(bool, barHeld);
+    const int destroyedBefore = framewatch::counts().destroyed;
+    QSignalSpy frames(m_form->DC(), &GLSurface::frameSwapped);
+    QScrollBar* bar = m_form->ScrollBar1;
+    const QPoint arrow
+        = bar->mapTo(m_form.get(), partOf(bar, QStyle::SC_ScrollBarAddLine).center());
+    if (barHeld) {
+        // The arrow held down: the bar repeats its step and every step is a new frame.
+        QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, arrow);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 3 && frames.count() >= 3, 10000);
+    } else {
+        bar->setValue(bar->value() + 1);
+        QTRY_VERIFY(frames.count() >= 1);
+    }
+    // Closed right after a frame, which is still on its way to the screen.
+    m_form->close();
+    if (onWayland())
+        QVERIFY2(m_form->isVisible(), "the window went before its last frames were in");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), CloseAfterFrame::Deadline + 1000);
+    QCOMPARE(framewatch::counts().inFlight.load(), 0);
+    if (onWayland())
+        QCOMPARE_GT(framewatch::counts().destroyed.load(), destroyedBefore);
+}
+
+EXITWATCH_QTEST_MAIN(tst_GlfacesDesktop)
 #include "tst_glfaces_desktop.moc"

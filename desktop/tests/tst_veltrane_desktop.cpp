@@ -5,7 +5,10 @@
 // on an X server, at the device pixel ratio the runner gives it (EXPECTED_DEVICE_PIXEL_RATIO,
 // 1 when unset). The runner sets QT_QPA_PLATFORM; the window must come up on exactly that
 // platform.
+#include "closeafterframe.h"
+#include "exitwatch.h"
 #include "figure.h"
+#include "framewatch.h"
 #include "tform1.h"
 
 #include <QSignalSpy>
@@ -23,6 +26,25 @@ qreal expectedScale()
 
 bool onWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_VeltraneDesktop : public QObject {
@@ -39,9 +61,12 @@ private slots:
     void focusedButtonKeys();
     void windowKeys_data();
     void windowKeys();
+    void closesAfterItsFrame_data();
+    void closesAfterItsFrame();
 
 private:
     void press(Qt::Key key);
+    void closeForm();
     std::unique_ptr<TForm1> m_form;
     QImage m_initial;
 };
@@ -71,10 +96,24 @@ void tst_VeltraneDesktop::init()
     m_initial = m_form->Image1->canvas().copy();
 }
 
+// Every test's window goes the way the window manager closes it, and none goes with a frame
+// callback in flight.
 void tst_VeltraneDesktop::cleanup()
 {
+    closeForm();
     Form1 = nullptr;
     m_form.reset();
+    QCOMPARE(framewatch::counts().inFlight.load(), 0);
+}
+
+// QWidget::close() on a window goes the window manager's way: the platform window's close, then
+// the close event that Qt delivers for the compositor's close request.
+void tst_VeltraneDesktop::closeForm()
+{
+    if (!m_form || !m_form->isVisible())
+        return;
+    m_form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), CloseAfterFrame::Deadline + 1000);
 }
 
 void tst_VeltraneDesktop::press(Qt::Key key) { QTest::keyClick(m_form->windowHandle(), key); }
@@ -158,5 +197,39 @@ void tst_VeltraneDesktop::windowKeys()
     QCOMPARE(ScreenY[2], screenY2);
 }
 
-QTEST_MAIN(tst_VeltraneDesktop)
+void tst_VeltraneDesktop::closesAfterItsFrame_data()
+{
+    QTest::addColumn<bool>("randomMotion");
+    QTest::newRow("after a command") << false;
+    QTest::newRow("in random motion") << true;
+}
+
+void tst_VeltraneDesktop::closesAfterItsFrame()
+{
+    QFETCH(bool, randomMotion);
+    const int destroyedBefore = framewatch::counts().destroyed;
+    auto* paints = new PaintCounter(m_form->Image1);
+    if (randomMotion) {
+        m_form->Button8->click();
+        QTRY_VERIFY_WITH_TIMEOUT(paints->count >= 3, 10000); // the motion turns the figure
+    } else {
+        m_form->Button2->click();
+        QTRY_VERIFY(paints->count >= 1);
+    }
+    // Closed right after a repaint, whose frame is still on its way to the screen.
+    m_form->close();
+    if (onWayland())
+        QVERIFY2(m_form->isVisible(), "the window went before its last frame was in");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), CloseAfterFrame::Deadline + 1000);
+    QCOMPARE(framewatch::counts().inFlight.load(), 0);
+    if (!onWayland())
+        return;
+    QCOMPARE_GT(framewatch::counts().destroyed.load(), destroyedBefore);
+    // The motion stopped when the close began: the figure stays as last shown.
+    for (const QTimer* timer : { &m_form->Timer2, &m_form->Timer3, &m_form->Timer4, &m_form->Timer5,
+             &m_form->Timer6, &m_form->Timer7, &m_form->Timer8 })
+        QVERIFY(!timer->isActive());
+}
+
+EXITWATCH_QTEST_MAIN(tst_VeltraneDesktop)
 #include "tst_veltrane_desktop.moc"

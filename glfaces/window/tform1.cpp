@@ -106,6 +106,7 @@ void TForm1::FormCreate()
     m_container->setSizePolicy(Panel1->sizePolicy());
     grid->addWidget(m_container, 0, 1);
     m_container->hide(); // until the window is up: see showEvent
+    m_close.watch(m_DC);
     connect(m_DC, &GLSurface::contextCreated, this, InitGLState);
     connect(m_DC, &GLSurface::resized, this, &TForm1::FormResize);
     connect(m_DC, &GLSurface::painting, this, &TForm1::FormPaint);
@@ -136,6 +137,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             m_container->show();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The window goes once the last frames of the window and of DC are in (see CloseAfterFrame).
+// Nothing needs stopping: a scroll bar that still moves repaints nothing while the close waits.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_close.holds(event, [] { }))
+        return;
+    QWidget::closeEvent(event);
 }
 
 // Without a context that draws the scene, the rest of the window still works.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "closeafterframe.h"
 #include "ui_tform1.h"
 
 #include <QWidget>
@@ -31,6 +32,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -40,6 +42,7 @@ private:
 
     GLSurface* m_DC = nullptr;
     QWidget* m_container = nullptr; // the widget that holds DC among the others
+    CloseAfterFrame m_close { this };
 };
 
 // The one window of the program.

@@ -281,3 +281,15 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     for (QChar key : text)
         FormKeyPress(key);
 }
+
+// The window goes once its last frame is in (see CloseAfterFrame); the motion stops first, so the
+// picture stays as the user saw it last.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_close.holds(event, [this] {
+            for (const TimerSpec& entry : Timers)
+                setTimerEnabled(this->*entry.timer, false);
+        }))
+        return;
+    QWidget::closeEvent(event);
+}

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "closeafterframe.h"
 #include "figure.h"
 #include "ui_tform1.h"
 
@@ -43,11 +44,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void rotate(Axis axis, double angle);
     void nameForScreenReaders();
     void describeMotion();
+
+    CloseAfterFrame m_close { this };
 };
 
 // The one window of the program.
