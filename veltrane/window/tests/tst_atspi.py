@@ -10,27 +10,30 @@ import sys
 
 import pyatspi
 from atspi import Events, Program, check, describe, relation_targets, wait_until
+from pyatspi import ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_PANEL, ROLE_PUSH_BUTTON, \
+    ROLE_SEPARATOR
 
 FIGURE = "Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне."
 ROWS = [("Смещение по Х:", "X"), ("Смещение по Y:", "Y"), ("Смещение по Z:", "Z")]
+# Roles by their AT-SPI values; the names of the roles differ between at-spi releases.
 TREE = [
-    (0, "frame", "Veltrane"),
-    (1, "panel", ""),
-    (2, "image", "Фигура из блоков"),
-    (1, "panel", ""),
-    (2, "label", ROWS[0][0]),
-    (2, "label", ROWS[1][0]),
-    (2, "label", ROWS[2][0]),
-    (2, "push button", "Random"),
-    (2, "push button", "Исходное положение"),
-] + [(2, "push button", "Поворот вокруг %s, %s" % (axis, sign))
+    (0, ROLE_FRAME, "Veltrane"),
+    (1, ROLE_PANEL, ""),
+    (2, ROLE_IMAGE, "Фигура из блоков"),
+    (1, ROLE_PANEL, ""),
+    (2, ROLE_LABEL, ROWS[0][0]),
+    (2, ROLE_LABEL, ROWS[1][0]),
+    (2, ROLE_LABEL, ROWS[2][0]),
+    (2, ROLE_PUSH_BUTTON, "Random"),
+    (2, ROLE_PUSH_BUTTON, "Исходное положение"),
+] + [(2, ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
      for axis in "XYZ" for sign in ("отрицательный", "положительный")] + [
-    (2, "separator", ""),
+    (2, ROLE_SEPARATOR, ""),
 ]
 
 
 def flatten(node, depth=0):
-    return [(depth, node.getRoleName(), node.name)] + \
+    return [(depth, node.getRole(), node.name)] + \
         [entry for child in node for entry in flatten(child, depth + 1)]
 
 
@@ -38,12 +41,12 @@ program = Program(sys.argv[1], sys.argv[2])
 print(describe(program.window))
 
 check(flatten(program.window) == TREE, "the tree's roles and names")
-image = program.find("image", "Фигура из блоков")
+image = program.find(ROLE_IMAGE, "Фигура из блоков")
 check(image.description == FIGURE + " Случайное движение выключено.",
       "the drawing area says what it shows")
 for label_text, axis in ROWS:
-    label = program.find("label", label_text)
-    buttons = [program.find("push button", "Поворот вокруг %s, %s" % (axis, sign))
+    label = program.find(ROLE_LABEL, label_text)
+    buttons = [program.find(ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
                for sign in ("отрицательный", "положительный")]
     check(all(relation_targets(button, pyatspi.RELATION_LABELLED_BY) == [label]
               for button in buttons), "both %s buttons are labelled by their row's label" % axis)
@@ -55,8 +58,8 @@ check(wait_until(lambda: program.focused() is not None
                  and program.focused().name == "Random"), "the focus starts on Random")
 
 # "+ X" pressed through its action, the way a screen reader's user presses it.
-plus_x = program.find("push button", "Поворот вокруг X, положительный")
-reset = program.find("push button", "Исходное положение")
+plus_x = program.find(ROLE_PUSH_BUTTON, "Поворот вокруг X, положительный")
+reset = program.find(ROLE_PUSH_BUTTON, "Исходное положение")
 initial = program.picture(image)
 check((initial.width, initial.height) == (486, 480), "the drawing area is 486 x 480")
 program.press(plus_x)
@@ -73,7 +76,7 @@ check(program.picture(image) == pressed, "the press and the click show the same 
 
 # Random motion: the chooser's first pick in a fresh process is "+ Y".
 descriptions = Events("object:property-change:accessible-description")
-program.press(program.find("push button", "Random"))
+program.press(program.find(ROLE_PUSH_BUTTON, "Random"))
 turning = FIGURE + " Случайное движение: поворот вокруг Y, положительный."
 check(wait_until(lambda: image.description == turning, 5), "the description tells the motion")
 check(descriptions.wait_for(image.name), "the change of description is announced")
