@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 int textRoom(const QWidget* widget)
@@ -128,8 +130,10 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-// The buttons' texts are glyphs: a screen reader says what each one does instead, and hears the
-// row's label as the label of both of its buttons.
+// The buttons' texts are glyphs: a screen reader says what each one does instead, axis and
+// direction in one name. The rows' labels label no button, or a screen reader would say the
+// label before every name; what a label says is its row's axis in the words of the buttons'
+// names, with the Latin X (its text has the Cyrillic Х, which a Russian voice reads "ха").
 void TForm1::nameForScreenReaders()
 {
     const struct {
@@ -140,31 +144,51 @@ void TForm1::nameForScreenReaders()
     } rows[] = { { Label1, Button6, Button7, 'X' }, { Label2, Button5, Button2, 'Y' },
         { Label3, Button3, Button4, 'Z' } };
     for (const auto& row : rows) {
+        row.label->setAccessibleName(tr("Поворот вокруг %1:").arg(row.axis));
         row.minus->setAccessibleName(tr("Поворот вокруг %1, отрицательный").arg(row.axis));
         row.plus->setAccessibleName(tr("Поворот вокруг %1, положительный").arg(row.axis));
-        row.minus->setRowLabel(row.label);
-        row.plus->setRowLabel(row.label);
     }
     Image1->setAccessibleName(tr("Фигура из блоков"));
 }
 
-// The drawing area's description: what the figure is, and which way random motion is turning
-// it, from the motion timer that runs.
-void TForm1::describeMotion()
+bool TForm1::moving() const
 {
-    QString motion = Timer2.isActive() ? tr("Случайное движение: направление выбирается.")
-                                       : tr("Случайное движение выключено.");
+    return std::any_of(std::begin(Motions), std::end(Motions),
+        [this](const MotionTimer& entry) { return (this->*entry.timer).isActive(); });
+}
+
+// What random motion is doing, from the timers that run: off, waiting for the chooser's first
+// pick, waiting for its next pick after "Random" stopped the last motion, or turning one way.
+QString TForm1::motionText() const
+{
+    if (!Timer2.isActive())
+        return tr("Случайное движение выключено.");
     for (const MotionTimer& entry : Motions)
         if ((this->*entry.timer).isActive())
-            motion = entry.positive
+            return entry.positive
                 ? tr("Случайное движение: поворот вокруг %1, положительный.").arg(entry.axis)
                 : tr("Случайное движение: поворот вокруг %1, отрицательный.").arg(entry.axis);
+    return m_motionStopped
+        ? tr("Случайное движение: текущее движение остановлено, новое начнётся в течение 1,5 с.")
+        : tr("Случайное движение включено: направление выбирается.");
+}
+
+// The motion is told in the drawing area's description, and in those of "Random" and of the
+// reset button: a screen reader says a change of the focused control's description, so the user
+// who presses either of them hears what the motion does now, and "where am I" tells it.
+void TForm1::describeMotion()
+{
+    const QString motion = motionText();
     const QString description
         = tr("Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне.") + ' '
         + motion;
-    // Every change is announced, so only a new motion changes the text.
+    // Every change is announced, so only a new state of the motion changes the texts: a pick of
+    // the motion that runs already says nothing.
     if (Image1->accessibleDescription() != description)
         Image1->setAccessibleDescription(description);
+    for (QPushButton* button : { Button8, Button1 })
+        if (button->accessibleDescription() != motion)
+            button->setAccessibleDescription(motion);
 }
 
 void TForm1::FormCreate()
@@ -176,6 +200,7 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
+    m_motionStopped = false;
     for (const TimerSpec& entry : Timers)
         setTimerEnabled(this->*entry.timer, false);
     for (QPushButton* button : { Button2, Button3, Button4, Button5, Button6, Button7, Button8 })
@@ -207,6 +232,8 @@ void TForm1::Button7Click() { rotate(Axis::X, -0.1); }
 
 void TForm1::Button8Click()
 {
+    // Only a motion that runs is stopped: a press while the chooser waits changes nothing.
+    m_motionStopped = Timer2.isActive() && (m_motionStopped || moving());
     if (Timer2.isActive()) {
         // Stop the current motion; the chooser keeps its interval and starts the next one.
         for (const MotionTimer& motion : Motions)
@@ -220,6 +247,7 @@ void TForm1::Button8Click()
 void TForm1::Timer2Timer()
 {
     const std::uint32_t k = Random(6) + 1;
+    m_motionStopped = false;
     for (std::uint32_t i = 0; i < std::size(Motions); ++i)
         setTimerEnabled(this->*Motions[i].timer, i + 1 == k);
     describeMotion();

@@ -47,7 +47,11 @@ protected:
 private:
     void rotate(Axis axis, double angle);
     void nameForScreenReaders();
+    bool moving() const; // a motion timer runs
+    QString motionText() const;
     void describeMotion();
+
+    bool m_motionStopped = false; // "Random" stopped the last motion; the chooser picks the next
 };
 
 // The one window of the program.

@@ -2,19 +2,21 @@
 # SPDX-License-Identifier: MIT
 
 # Reads veltrane's window over the AT-SPI bus as a screen reader does, and works it from there:
-# the tree's roles, names, descriptions and label relations, the focused button, "+ X" pressed
-# through its action (the picture on the screen must change exactly as a real click changes it),
-# and random motion told in the drawing area's description.
+# the tree's roles, names and descriptions, the rows' labels that label no button, the focused
+# button, "+ X" pressed through its action (the picture on the screen must change exactly as a
+# real click changes it), and random motion told in the descriptions of the drawing area and of
+# the focused "Random" and reset buttons, each change once.
 #   tst_atspi.py VELTRANE GRAB-SCREEN
+import subprocess
 import sys
 
 import pyatspi
 from atspi import Events, Program, check, describe, relation_targets, wait_until
-from pyatspi import ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_PANEL, ROLE_PUSH_BUTTON, \
-    ROLE_SEPARATOR
+from pyatspi import ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_PANEL, ROLE_PUSH_BUTTON
 
 FIGURE = "Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне."
-ROWS = [("Смещение по Х:", "X"), ("Смещение по Y:", "Y"), ("Смещение по Z:", "Z")]
+ROWS = [("Поворот вокруг %s:" % axis, axis) for axis in "XYZ"]
+OFF = "Случайное движение выключено."
 # Roles by their AT-SPI values; the names of the roles differ between at-spi releases.
 TREE = [
     (0, ROLE_FRAME, "Veltrane"),
@@ -27,9 +29,7 @@ TREE = [
     (2, ROLE_PUSH_BUTTON, "Random"),
     (2, ROLE_PUSH_BUTTON, "Исходное положение"),
 ] + [(2, ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
-     for axis in "XYZ" for sign in ("отрицательный", "положительный")] + [
-    (2, ROLE_SEPARATOR, ""),
-]
+     for axis in "XYZ" for sign in ("отрицательный", "положительный")]
 
 
 def flatten(node, depth=0):
@@ -42,16 +42,15 @@ print(describe(program.window))
 
 check(flatten(program.window) == TREE, "the tree's roles and names")
 image = program.find(ROLE_IMAGE, "Фигура из блоков")
-check(image.description == FIGURE + " Случайное движение выключено.",
-      "the drawing area says what it shows")
+check(image.description == FIGURE + " " + OFF, "the drawing area says what it shows")
 for label_text, axis in ROWS:
     label = program.find(ROLE_LABEL, label_text)
     buttons = [program.find(ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
                for sign in ("отрицательный", "положительный")]
-    check(all(relation_targets(button, pyatspi.RELATION_LABELLED_BY) == [label]
-              for button in buttons), "both %s buttons are labelled by their row's label" % axis)
-    check(relation_targets(label, pyatspi.RELATION_LABEL_FOR) == buttons,
-          "the %s label labels both buttons of its row" % axis)
+    check(all(relation_targets(button, pyatspi.RELATION_LABELLED_BY) == []
+              for button in buttons), "the %s buttons say their axis without a label" % axis)
+    check(relation_targets(label, pyatspi.RELATION_LABEL_FOR) == [],
+          "the %s label labels no button" % axis)
 
 program.focus()
 check(wait_until(lambda: program.focused() is not None
@@ -74,14 +73,35 @@ program.click(plus_x)
 check(wait_until(lambda: program.picture(image) != initial), "a real click turns the figure")
 check(program.picture(image) == pressed, "the press and the click show the same picture")
 
-# Random motion: the chooser's first pick in a fresh process is "+ Y".
-descriptions = Events("object:property-change:accessible-description")
-program.press(program.find(ROLE_PUSH_BUTTON, "Random"))
-turning = FIGURE + " Случайное движение: поворот вокруг Y, положительный."
-check(wait_until(lambda: image.description == turning, 5), "the description tells the motion")
-check(descriptions.wait_for(image.name), "the change of description is announced")
+# Random motion: the chooser's first pick in a fresh process is "+ Y". Pressed from the keyboard
+# on the focused "Random", whose description tells the motion, each change once.
+random = program.find(ROLE_PUSH_BUTTON, "Random")
+check(random.description == OFF and reset.description == OFF,
+      "Random and the reset button tell that random motion is off")
+descriptions = Events("object:property-change:accessible-description",
+                      read=lambda source: source.description)
+subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+Tab", "shift+Tab", "shift+Tab"],
+               check=True)  # from "+ X", which the click focused
+check(wait_until(lambda: program.focused() == random), "the focus is back on Random")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True)
+turning = "Случайное движение: поворот вокруг Y, положительный."
+check(wait_until(lambda: image.description == FIGURE + " " + turning, 5),
+      "the drawing area's description tells the motion")
+check(wait_until(lambda: random.description == turning), "so does Random's")
+told = [value for name, value in descriptions.values if name == "Random"]
+check(told == ["Случайное движение включено: направление выбирается.", turning],
+      "Random's description changed to random mode on, then to the motion: %s" % told)
+subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True)
+check(wait_until(lambda: random.description.startswith(
+    "Случайное движение: текущее движение остановлено")), "a second press tells the stop")
+check(wait_until(lambda: random.description.startswith("Случайное движение: поворот"), 5),
+      "and then the next motion")
+told = [value for name, value in descriptions.values if name == "Random"]
+check(all(a != b for a, b in zip(told, told[1:])), "no change is sent twice")
+
 program.press(reset)
-check(wait_until(lambda: image.description == FIGURE + " Случайное движение выключено."),
-      "reset tells that the motion stopped")
+check(wait_until(lambda: image.description == FIGURE + " " + OFF), "reset tells that the motion stopped")
+check(wait_until(lambda: (reset.name, OFF) in descriptions.values),
+      "the reset button's description changed to random motion off")
 
 program.close()
