@@ -159,8 +159,8 @@ class Program:
 
 class Events:
     """The events of one kind that the bus delivers, as (source name, event) pairs; with read,
-    also (source, what read(source) gave) as each was delivered, in values (for a property whose
-    new value the event does not carry)."""
+    also what read(source) gave as each was delivered, in values (for a property whose new value
+    the event does not carry)."""
 
     def __init__(self, kind, read=None):
         self.kind = kind
@@ -172,7 +172,7 @@ class Events:
     def on_event(self, event):
         self.seen.append((event.source.name, event))
         if self.read:
-            self.values.append((event.source, self.read(event.source)))
+            self.values.append((event.source.name, self.read(event.source)))
 
     def wait_for(self, source_name, timeout=10.0):
         return wait_until(lambda: any(name == source_name for name, _ in self.seen), timeout)

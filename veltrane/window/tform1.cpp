@@ -15,8 +15,6 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 TForm1* Form1 = nullptr;
 
 int textRoom(const QWidget* widget)
@@ -93,22 +91,6 @@ void fitTextToWidth(QWidget* widget, const QString& text)
         font.setStretch(stretch);
     }
     widget->setFont(font);
-}
-
-// A button that tells the motion: in its description, whose change a screen reader says while
-// the button has the focus. Qt 6.4's AT-SPI bridge sends a change of description without the
-// new text, so a screen reader has nothing to say; it sends a change of name with the name, so
-// there the name carries the motion after the button's text.
-void tellMotion(QPushButton* button, const QString& motion)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (button->accessibleDescription() != motion)
-        button->setAccessibleDescription(motion);
-#else
-    const QString name = button->text() + u". "_s + motion;
-    if (button->accessibleName() != name)
-        button->setAccessibleName(name);
-#endif
 }
 
 } // namespace
@@ -191,8 +173,12 @@ QString TForm1::motionText() const
         : tr("Случайное движение включено: направление выбирается.");
 }
 
-// The motion is told in the drawing area's description, and by "Random" and the reset button:
-// the user who presses either of them hears what the motion does now, and "where am I" tells it.
+// The motion is told in the drawing area's description, and in those of "Random" and of the
+// reset button: a screen reader says a change of the focused control's description, so the user
+// who presses either of them hears what the motion does now, and "where am I" tells it. (Qt 6.4's
+// AT-SPI bridge sends the object instead of the new text with a change of description, or of
+// name, and a screen reader has nothing to say; there the state is heard on focus and in
+// "where am I" only.)
 void TForm1::describeMotion()
 {
     const QString motion = motionText();
@@ -204,7 +190,8 @@ void TForm1::describeMotion()
     if (Image1->accessibleDescription() != description)
         Image1->setAccessibleDescription(description);
     for (QPushButton* button : { Button8, Button1 })
-        tellMotion(button, motion);
+        if (button->accessibleDescription() != motion)
+            button->setAccessibleDescription(motion);
 }
 
 void TForm1::FormCreate()

@@ -264,21 +264,10 @@ void tst_Motion::descriptionTellsTheMotion()
     const QString turning[]
         = { {}, u"Y, положительный"_s, u"Z, отрицательный"_s, u"Z, положительный"_s,
               u"Y, отрицательный"_s, u"X, отрицательный"_s, u"X, положительный"_s };
-    // A button tells it in its description; on Qt 6.4, whose AT-SPI bridge sends a change of
-    // description without the text, in its name after its own text.
-    const auto toldBy = [](const QPushButton* button) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        return button->accessibleDescription();
-#else
-        const QString prefix = button->text() + u". "_s;
-        return button->accessibleName().startsWith(prefix)
-            ? button->accessibleName().mid(prefix.size())
-            : QString();
-#endif
-    };
     const auto told = [&](const QString& motion) {
         return m_form->Image1->accessibleDescription() == figure + motion
-            && toldBy(m_form->Button8) == motion && toldBy(m_form->Button1) == motion;
+            && m_form->Button8->accessibleDescription() == motion
+            && m_form->Button1->accessibleDescription() == motion;
     };
 
     QVERIFY(told(off));
@@ -291,7 +280,7 @@ void tst_Motion::descriptionTellsTheMotion()
         m_form->Timer2Timer();
         const int k = movingK(*m_form);
         QVERIFY2(told(u"Случайное движение: поворот вокруг "_s + turning[k] + '.'),
-            qPrintable(toldBy(m_form->Button8)));
+            qPrintable(m_form->Button8->accessibleDescription()));
         seen.insert(k);
     }
     QCOMPARE(seen.size(), 6);

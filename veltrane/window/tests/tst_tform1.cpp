@@ -415,15 +415,8 @@ void tst_TForm1::accessibleTree_data()
                              << u"Поворот вокруг Z, отрицательный"_s;
     QTest::newRow("Button4") << "Button4" << QAccessible::PushButton
                              << u"Поворот вокруг Z, положительный"_s;
-    // On Qt 6.4 the names of these two carry the state of random motion (see tellMotion).
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const QString motion;
-#else
-    const QString motion = u". Случайное движение выключено."_s;
-#endif
-    QTest::newRow("Button8") << "Button8" << QAccessible::PushButton << u"Random"_s + motion;
-    QTest::newRow("Button1") << "Button1" << QAccessible::PushButton
-                             << u"Исходное положение"_s + motion;
+    QTest::newRow("Button8") << "Button8" << QAccessible::PushButton << "Random";
+    QTest::newRow("Button1") << "Button1" << QAccessible::PushButton << u"Исходное положение"_s;
 }
 
 // Each part has the role and name a screen reader tells, and sits in the tree where it sits

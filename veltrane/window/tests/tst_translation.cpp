@@ -106,15 +106,9 @@ void tst_WindowLanguage::screenReaderTexts_data()
                             << "Box figure";
     QTest::newRow("Label1") << "Label1" << QAccessible::Name << u"Поворот вокруг X:"_s
                             << "Turn about X:";
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QTest::newRow("Button8 motion")
         << "Button8" << QAccessible::Description << u"Случайное движение выключено."_s
         << "Random motion is off.";
-#else // the state of random motion is in the name there (see tellMotion)
-    QTest::newRow("Button8 motion")
-        << "Button8" << QAccessible::Name << u"Random. Случайное движение выключено."_s
-        << "Random. Random motion is off.";
-#endif
 }
 
 // What a screen reader says of a control is in the run's language too.
