@@ -135,5 +135,7 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
         return new CommandPanelAccessible(widget);
     if (name == QLatin1String("Image1"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (name == QLatin1String("MotionNotice"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 TForm1* Form1 = nullptr;
 
 int textRoom(const QWidget* widget)
@@ -102,6 +104,16 @@ TForm1::TForm1(QWidget* parent)
 {
     QAccessible::installFactory(windowAccessible);
     setupUi(this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Out of the layout, of no size, never focused: nothing of it is seen, and the Tab order and
+    // the pictures stay as they are. It is first shown with the first change of the motion.
+    MotionNotice = new QWidget(this);
+    MotionNotice->setObjectName(u"MotionNotice"_s);
+    MotionNotice->setGeometry(0, 0, 0, 0);
+    MotionNotice->setFocusPolicy(Qt::NoFocus);
+    MotionNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MotionNotice->setVisible(false);
+#endif
     nameForScreenReaders();
     for (QLabel* label : { Label1, Label2, Label3 })
         fitTextToWidth(label, label->text());
@@ -175,13 +187,18 @@ QString TForm1::motionText() const
 
 // The motion is told in the drawing area's description, and in those of "Random" and of the
 // reset button: a screen reader says a change of the focused control's description, so the user
-// who presses either of them hears what the motion does now, and "where am I" tells it. (Qt 6.4's
+// who presses either of them hears what the motion does now, and "where am I" tells it. Qt 6.4's
 // AT-SPI bridge sends the object instead of the new text with a change of description, or of
-// name, and a screen reader has nothing to say; there the state is heard on focus and in
-// "where am I" only.)
+// name, and a screen reader has nothing to say; there the motion notice announces each new state
+// while one of the two has the focus, which is when a change of its description would be said.
 void TForm1::describeMotion()
 {
     const QString motion = motionText();
+    // The first description, at startup, is no change to announce.
+    if (MotionNotice && (Button8->hasFocus() || Button1->hasFocus())
+        && !Button8->accessibleDescription().isEmpty()
+        && Button8->accessibleDescription() != motion)
+        announceMotion(motion);
     const QString description
         = tr("Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне.") + ' '
         + motion;
@@ -192,6 +209,15 @@ void TForm1::describeMotion()
     for (QPushButton* button : { Button8, Button1 })
         if (button->accessibleDescription() != motion)
             button->setAccessibleDescription(motion);
+}
+
+// A screen reader reads a notification out when it is shown: hidden and shown again with the new
+// text, the notice is read once for each new state.
+void TForm1::announceMotion(const QString& motion)
+{
+    MotionNotice->setVisible(false);
+    MotionNotice->setAccessibleName(motion);
+    MotionNotice->setVisible(true);
 }
 
 void TForm1::FormCreate()

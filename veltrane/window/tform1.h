@@ -50,8 +50,13 @@ private:
     bool moving() const; // a motion timer runs
     QString motionText() const;
     void describeMotion();
+    void announceMotion(const QString& motion);
 
     bool m_motionStopped = false; // "Random" stopped the last motion; the chooser picks the next
+    // Where Qt's AT-SPI bridge sends a change of description without its text: an empty,
+    // unfocusable notification shown anew with each new state of the motion while "Random" or the
+    // reset button has the focus, which a screen reader reads out.
+    QWidget* MotionNotice = nullptr;
 };
 
 // The one window of the program.

@@ -5,14 +5,18 @@
 # the tree's roles, names and descriptions, the rows' labels that label no button, the focused
 # button, "+ X" pressed through its action (the picture on the screen must change exactly as a
 # real click changes it), and random motion told in the descriptions of the drawing area and of
-# the focused "Random" and reset buttons, each change once.
+# the focused "Random" and reset buttons, each change once. Where Qt's bridge sends such a change
+# without its text (before Qt 6.8), the window also has a notification, of no size and never
+# focused, shown anew with each new state of the motion and named by it, once each, while one of
+# those two buttons has the focus, and not while another control has it.
 #   tst_atspi.py VELTRANE GRAB-SCREEN
 import subprocess
 import sys
 
 import pyatspi
 from atspi import Events, Program, check, describe, relation_targets, wait_until
-from pyatspi import ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_PANEL, ROLE_PUSH_BUTTON
+from pyatspi import (ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_NOTIFICATION, ROLE_PANEL,
+                     ROLE_PUSH_BUTTON)
 
 FIGURE = "Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне."
 ROWS = [("Поворот вокруг %s:" % axis, axis) for axis in "XYZ"]
@@ -39,8 +43,20 @@ def flatten(node, depth=0):
 
 program = Program(sys.argv[1], sys.argv[2])
 print(describe(program.window))
+qt = tuple(int(part) for part in program.application.toolkitVersion.split(".")[:2])
+print("Qt", program.application.toolkitVersion)
+notified = qt < (6, 8)
+if notified:
+    TREE.append((1, ROLE_NOTIFICATION, ""))
 
 check(flatten(program.window) == TREE, "the tree's roles and names")
+if notified:
+    notice = program.find(ROLE_NOTIFICATION, "")
+    box = notice.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(box.width * box.height <= 0, "the motion notice takes no room on the screen")
+    check(not notice.getState().contains(pyatspi.STATE_FOCUSABLE)
+          and not notice.getState().contains(pyatspi.STATE_SHOWING),
+          "the motion notice takes no focus and is not shown before the motion changes")
 image = program.find(ROLE_IMAGE, "Фигура из блоков")
 check(image.description == FIGURE + " " + OFF, "the drawing area says what it shows")
 for label_text, axis in ROWS:
@@ -80,6 +96,15 @@ check(random.description == OFF and reset.description == OFF,
       "Random and the reset button tell that random motion is off")
 descriptions = Events("object:property-change:accessible-description",
                       read=lambda source: source.description)
+shown = Events("object:state-changed:showing")
+
+
+def announced():
+    """The names the notification had as each showing of it was delivered."""
+    return [name for name, event in shown.seen
+            if event.source.getRole() == ROLE_NOTIFICATION and event.detail1 == 1]
+
+
 subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+Tab", "shift+Tab", "shift+Tab"],
                check=True)  # from "+ X", which the click focused
 check(wait_until(lambda: program.focused() == random), "the focus is back on Random")
@@ -103,5 +128,29 @@ program.press(reset)
 check(wait_until(lambda: image.description == FIGURE + " " + OFF), "reset tells that the motion stopped")
 check(wait_until(lambda: (reset.name, OFF) in descriptions.values),
       "the reset button's description changed to random motion off")
+told = [value for name, value in descriptions.values if name == "Random"]
+if notified:
+    check(wait_until(lambda: announced()[-1:] == [OFF]), "the notice is shown for the reset")
+    check(announced() == told,
+          "the notice was shown once for each new state, named by it: %s" % announced())
+    box = notice.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(notice.getState().contains(pyatspi.STATE_SHOWING) and box.width * box.height <= 0
+          and program.focused() == random, "shown, it still takes no room and no focus")
+else:
+    check(announced() == [], "no notification where the descriptions are said")
+
+# With the focus elsewhere, the motion is still described, but not announced.
+minus_x = program.find(ROLE_PUSH_BUTTON, "Поворот вокруг X, отрицательный")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "Tab", "Tab"], check=True)
+check(wait_until(lambda: program.focused() == minus_x), "Tab, Tab from Random focus - X")
+before = len(announced())
+program.press(random)
+check(wait_until(lambda: random.description.startswith("Случайное движение: поворот"), 5),
+      "Random pressed through its action starts a motion")
+program.press(reset)
+check(wait_until(lambda: random.description == OFF), "and reset ends it")
+wait_until(lambda: False, 0.5)  # the bus's events of the presses delivered
+check(len(announced()) == before, "nothing is announced while - X has the focus: %s"
+      % announced()[before:])
 
 program.close()
