@@ -38,6 +38,12 @@ def wait_until(condition, timeout=10.0):
     return condition()
 
 
+def role_text(role):
+    """A role value as pyatspi spells its constant (ROLE_PUSH_BUTTON), the same on every
+    release, for messages."""
+    return str(pyatspi.Role(int(role)))
+
+
 def describe(node, depth=0):
     """The subtree as a screen reader reads it, one line per object."""
     states = " ".join(pyatspi.stateToString(s) for s in node.getState().getStates())
@@ -115,10 +121,12 @@ class Program:
                         "windowfocus", "--sync"], check=True)
 
     def find(self, role, name):
+        """The object of this role (a pyatspi.ROLE_* value) and name. Roles are compared by
+        value: their names differ between at-spi releases ("push button", later "button")."""
         found = pyatspi.findDescendant(
-            self.window, lambda node: node.getRoleName() == role and node.name == name)
+            self.window, lambda node: node.getRole() == role and node.name == name)
         if found is None:
-            fail("no %s named %r in the tree" % (role, name))
+            fail("no %s named %r in the tree" % (role_text(role), name))
         return found
 
     def focused(self):
@@ -150,15 +158,21 @@ class Program:
 
 
 class Events:
-    """The events of one kind that the bus delivers, as (source name, event) pairs."""
+    """The events of one kind that the bus delivers, as (source name, event) pairs; with read,
+    also what read(source) gave as each was delivered, in values (for a property whose new value
+    the event does not carry)."""
 
-    def __init__(self, kind):
+    def __init__(self, kind, read=None):
         self.kind = kind
+        self.read = read
         self.seen = []
+        self.values = []
         pyatspi.Registry.registerEventListener(self.on_event, kind)
 
     def on_event(self, event):
         self.seen.append((event.source.name, event))
+        if self.read:
+            self.values.append((event.source.name, self.read(event.source)))
 
     def wait_for(self, source_name, timeout=10.0):
         return wait_until(lambda: any(name == source_name for name, _ in self.seen), timeout)

@@ -5,9 +5,11 @@
 // on an X server, at the device pixel ratio the runner gives it (EXPECTED_DEVICE_PIXEL_RATIO,
 // 1 when unset). The runner sets QT_QPA_PLATFORM; the window must come up on exactly that
 // platform, with OpenGL.
+#include "arrowscrollbar.h"
 #include "closeafterframe.h"
 #include "exitwatch.h"
 #include "facegeometry.h"
+#include "focusring.h"
 #include "framewatch.h"
 #include "glsurface.h"
 #include "pixelformat.h"
@@ -67,6 +69,8 @@ private slots:
     void scrollBars();
     void closesAfterItsFrame_data();
     void closesAfterItsFrame();
+    void focusedBarShowsIt_data();
+    void focusedBarShowsIt();
 
 private:
     void closeForm();
@@ -222,6 +226,36 @@ void tst_GlfacesDesktop::closesAfterItsFrame()
     QCOMPARE(framewatch::counts().inFlight.load(), 0);
     if (onWayland())
         QCOMPARE_GT(framewatch::counts().destroyed.load(), destroyedBefore);
+}
+
+void tst_GlfacesDesktop::focusedBarShowsIt_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("vertical bar") << 1;
+    QTest::newRow("horizontal bar") << 2;
+}
+
+// The bars as they draw themselves at the platform's device pixel ratio: the focused one ringed
+// in the highlight colour round its whole edge, at the ring's width in device pixels, the other
+// with none of it there.
+void tst_GlfacesDesktop::focusedBarShowsIt()
+{
+    QFETCH(int, number);
+    QScrollBar* focused = number == 1 ? m_form->ScrollBar1 : m_form->ScrollBar2;
+    QScrollBar* other = number == 1 ? m_form->ScrollBar2 : m_form->ScrollBar1;
+    other->setFocus(Qt::TabFocusReason);
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(m_form->focusWidget(), focused);
+
+    const QColor ring = focused->palette().color(QPalette::Active, QPalette::Highlight);
+    const int width = qRound(ArrowScrollBar::FocusRingWidth * expectedScale());
+    for (QScrollBar* b : { focused, other }) {
+        const QImage shot = b->grab().toImage();
+        QCOMPARE(shot.size(), b->size() * expectedScale());
+        const QStringList faults = focusRingFaults(shot, ring, width, b == focused);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+    checkPicture(0, 0);
 }
 
 EXITWATCH_QTEST_MAIN(tst_GlfacesDesktop)

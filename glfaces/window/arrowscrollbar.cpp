@@ -4,6 +4,7 @@
 #include "arrowscrollbar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 void ArrowScrollBar::keyPressEvent(QKeyEvent* event)
 {
@@ -22,4 +23,24 @@ void ArrowScrollBar::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void ArrowScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    // The window's focus widget rather than hasFocus(): the ring stays while the window is not
+    // active, to show where the keys will go when it is (a compositor without a keyboard, as a
+    // headless one, never makes it active). Qt repaints a bar when it gains or loses the focus.
+    if (window()->focusWidget() != this)
+        return;
+    // Over the bar's own edge, inside its box: the grid leaves no room round the bars, and the
+    // bar keeps its size and its parts their places.
+    QPainter painter(this);
+    const QColor ring = palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect box = rect();
+    const int w = FocusRingWidth;
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), w), ring);
+    painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), ring);
+    painter.fillRect(QRect(box.left(), box.top(), w, box.height()), ring);
+    painter.fillRect(QRect(box.right() - w + 1, box.top(), w, box.height()), ring);
 }

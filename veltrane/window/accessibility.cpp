@@ -12,7 +12,7 @@
 namespace {
 
 // A command button: Qt's own button interface is private to Qt, so this one says what it says
-// (name, pressed state, the press action) and adds the row's label.
+// (name, pressed state, the press action).
 class CommandButtonAccessible : public QAccessibleWidget {
 public:
     explicit CommandButtonAccessible(CommandButton* button)
@@ -49,19 +49,10 @@ public:
         else if (button()->isEnabled())
             button()->click();
     }
-
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override
-    {
-        auto relations = QAccessibleWidget::relations(match);
-        if ((match & QAccessible::Label) && button()->rowLabel())
-            relations.append({ QAccessible::queryAccessibleInterface(button()->rowLabel()),
-                QAccessible::Label });
-        return relations;
-    }
 };
 
-// A row's label: its text, and the buttons of its row, which it labels.
+// A row's label: its accessible name, else its text. It labels no button: each button's name
+// says its axis itself.
 class RowLabelAccessible : public QAccessibleWidget {
 public:
     explicit RowLabelAccessible(QLabel* label)
@@ -84,19 +75,42 @@ public:
         state.readOnly = true;
         return state;
     }
+};
 
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override
+// The command panel: its parts, but for the bevel. The groove is decoration only, and a
+// screen reader's review, which reads the parts line by line from their places on the screen,
+// would take the tall bevel for a line of its own amid the rows beside it.
+class CommandPanelAccessible : public QAccessibleWidget {
+public:
+    explicit CommandPanelAccessible(QWidget* panel)
+        : QAccessibleWidget(panel, QAccessible::Pane)
     {
-        auto relations = QAccessibleWidget::relations(match);
-        if (!(match & QAccessible::Labelled) || !label()->parentWidget())
-            return relations;
-        for (auto* button : label()->parentWidget()->findChildren<CommandButton*>(
-                 QString(), Qt::FindDirectChildrenOnly))
-            if (button->rowLabel() == label())
-                relations.append(
-                    { QAccessible::queryAccessibleInterface(button), QAccessible::Labelled });
-        return relations;
+    }
+
+    int childCount() const override { return int(parts().size()); }
+    QAccessibleInterface* child(int index) const override { return parts().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(parts().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QAccessibleInterface* part : parts())
+            if (part->rect().contains(x, y))
+                return part;
+        return nullptr;
+    }
+
+private:
+    QList<QAccessibleInterface*> parts() const
+    {
+        QList<QAccessibleInterface*> parts;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* part = QAccessibleWidget::child(i);
+            if (part && part->object()->objectName() != QLatin1String("Bevel1"))
+                parts.append(part);
+        }
+        return parts;
     }
 };
 
@@ -115,11 +129,13 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
     if (auto* label = qobject_cast<QLabel*>(widget))
         return new RowLabelAccessible(label);
     const QString name = widget->objectName();
-    if (name == QLatin1String("Panel1") || name == QLatin1String("Panel2"))
+    if (name == QLatin1String("Panel1"))
         return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (name == QLatin1String("Panel2"))
+        return new CommandPanelAccessible(widget);
     if (name == QLatin1String("Image1"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (name == QLatin1String("Bevel1"))
-        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (name == QLatin1String("MotionNotice"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }

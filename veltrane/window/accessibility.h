@@ -8,7 +8,8 @@ class QObject;
 class QString;
 
 // What a screen reader is told about the window's parts beyond what Qt's own interfaces say:
-// the window is a frame, the panels are panels, the drawing area is an image, the bevel a
-// separator, and each row's label labels both of its buttons. Names and descriptions are the
-// widgets' own accessible texts, which the window sets. Installed with QAccessible::installFactory.
+// the window is a frame, the panels are panels, the drawing area is an image, the rows' labels
+// are static texts that label no button, the motion notice is a notification, and the bevel,
+// decoration only, is left out. Names and descriptions are the widgets' own accessible texts,
+// which the window sets. Installed with QAccessible::installFactory.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object);

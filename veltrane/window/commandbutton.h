@@ -5,8 +5,6 @@
 
 #include <QPushButton>
 
-class QLabel;
-
 // A push button that keeps every key it is given while it holds the focus. Enter (without Shift,
 // Ctrl or Alt) and Space click it, Tab and the arrows move the focus on, and anything else is
 // ignored here rather than passed up to the window, whose own key handler is only for
@@ -18,15 +16,7 @@ class CommandButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
-    // The label at the head of the button's row, which names its axis for a screen reader;
-    // null for a button of no row.
-    QLabel* rowLabel() const { return m_rowLabel; }
-    void setRowLabel(QLabel* label) { m_rowLabel = label; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-
-private:
-    QLabel* m_rowLabel = nullptr;
 };

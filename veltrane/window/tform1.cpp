@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 TForm1* Form1 = nullptr;
 
 int textRoom(const QWidget* widget)
@@ -119,6 +121,16 @@ TForm1::TForm1(QWidget* parent)
 {
     QAccessible::installFactory(windowAccessible);
     setupUi(this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Out of the layout, of no size, never focused: nothing of it is seen, and the Tab order and
+    // the pictures stay as they are. It is first shown with the first change of the motion.
+    MotionNotice = new QWidget(this);
+    MotionNotice->setObjectName(u"MotionNotice"_s);
+    MotionNotice->setGeometry(0, 0, 0, 0);
+    MotionNotice->setFocusPolicy(Qt::NoFocus);
+    MotionNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MotionNotice->setVisible(false);
+#endif
     nameForScreenReaders();
     // The row labels share one stretch; each button has its own.
     fitTextsToWidth({ Label1, Label2, Label3 });
@@ -153,8 +165,10 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-// The buttons' texts are glyphs: a screen reader says what each one does instead, and hears the
-// row's label as the label of both of its buttons.
+// The buttons' texts are glyphs: a screen reader says what each one does instead, axis and
+// direction in one name. The rows' labels label no button, or a screen reader would say the
+// label before every name; what a label says is its row's axis in the words of the buttons'
+// names, with the Latin X (its text has the Cyrillic Х, which a Russian voice reads "ха").
 void TForm1::nameForScreenReaders()
 {
     const struct {
@@ -165,31 +179,68 @@ void TForm1::nameForScreenReaders()
     } rows[] = { { Label1, Button6, Button7, 'X' }, { Label2, Button5, Button2, 'Y' },
         { Label3, Button3, Button4, 'Z' } };
     for (const auto& row : rows) {
+        row.label->setAccessibleName(tr("Поворот вокруг %1:").arg(row.axis));
         row.minus->setAccessibleName(tr("Поворот вокруг %1, отрицательный").arg(row.axis));
         row.plus->setAccessibleName(tr("Поворот вокруг %1, положительный").arg(row.axis));
-        row.minus->setRowLabel(row.label);
-        row.plus->setRowLabel(row.label);
     }
     Image1->setAccessibleName(tr("Фигура из блоков"));
 }
 
-// The drawing area's description: what the figure is, and which way random motion is turning
-// it, from the motion timer that runs.
-void TForm1::describeMotion()
+bool TForm1::moving() const
 {
-    QString motion = Timer2.isActive() ? tr("Случайное движение: направление выбирается.")
-                                       : tr("Случайное движение выключено.");
+    return std::any_of(std::begin(Motions), std::end(Motions),
+        [this](const MotionTimer& entry) { return (this->*entry.timer).isActive(); });
+}
+
+// What random motion is doing, from the timers that run: off, waiting for the chooser's first
+// pick, waiting for its next pick after "Random" stopped the last motion, or turning one way.
+QString TForm1::motionText() const
+{
+    if (!Timer2.isActive())
+        return tr("Случайное движение выключено.");
     for (const MotionTimer& entry : Motions)
         if ((this->*entry.timer).isActive())
-            motion = entry.positive
+            return entry.positive
                 ? tr("Случайное движение: поворот вокруг %1, положительный.").arg(entry.axis)
                 : tr("Случайное движение: поворот вокруг %1, отрицательный.").arg(entry.axis);
+    return m_motionStopped
+        ? tr("Случайное движение: текущее движение остановлено, новое начнётся в течение 1,5 с.")
+        : tr("Случайное движение включено: направление выбирается.");
+}
+
+// The motion is told in the drawing area's description, and in those of "Random" and of the
+// reset button: a screen reader says a change of the focused control's description, so the user
+// who presses either of them hears what the motion does now, and "where am I" tells it. Qt 6.4's
+// AT-SPI bridge sends the object instead of the new text with a change of description, or of
+// name, and a screen reader has nothing to say; there the motion notice announces each new state
+// while one of the two has the focus, which is when a change of its description would be said.
+void TForm1::describeMotion()
+{
+    const QString motion = motionText();
+    // The first description, at startup, is no change to announce.
+    if (MotionNotice && (Button8->hasFocus() || Button1->hasFocus())
+        && !Button8->accessibleDescription().isEmpty()
+        && Button8->accessibleDescription() != motion)
+        announceMotion(motion);
     const QString description
         = tr("Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне.") + ' '
         + motion;
-    // Every change is announced, so only a new motion changes the text.
+    // Every change is announced, so only a new state of the motion changes the texts: a pick of
+    // the motion that runs already says nothing.
     if (Image1->accessibleDescription() != description)
         Image1->setAccessibleDescription(description);
+    for (QPushButton* button : { Button8, Button1 })
+        if (button->accessibleDescription() != motion)
+            button->setAccessibleDescription(motion);
+}
+
+// A screen reader reads a notification out when it is shown: hidden and shown again with the new
+// text, the notice is read once for each new state.
+void TForm1::announceMotion(const QString& motion)
+{
+    MotionNotice->setVisible(false);
+    MotionNotice->setAccessibleName(motion);
+    MotionNotice->setVisible(true);
 }
 
 // Program code performs a command by running its button's click handler, as the button's click
@@ -205,6 +256,7 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
+    m_motionStopped = false;
     for (const TimerSpec& entry : Timers)
         setTimerEnabled(this->*entry.timer, false);
     for (QPushButton* button : { Button2, Button3, Button4, Button5, Button6, Button7, Button8 })
@@ -236,6 +288,8 @@ void TForm1::Button7Click() { rotate(Axis::X, -0.1); }
 
 void TForm1::Button8Click()
 {
+    // Only a motion that runs is stopped: a press while the chooser waits changes nothing.
+    m_motionStopped = Timer2.isActive() && (m_motionStopped || moving());
     if (Timer2.isActive()) {
         // Stop the current motion; the chooser keeps its interval and starts the next one.
         for (const MotionTimer& motion : Motions)
@@ -249,6 +303,7 @@ void TForm1::Button8Click()
 void TForm1::Timer2Timer()
 {
     const std::uint32_t k = Random(6) + 1;
+    m_motionStopped = false;
     for (std::uint32_t i = 0; i < std::size(Motions); ++i)
         setTimerEnabled(this->*Motions[i].timer, i + 1 == k);
     describeMotion();

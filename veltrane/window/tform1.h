@@ -49,7 +49,16 @@ protected:
 private:
     void rotate(Axis axis, double angle);
     void nameForScreenReaders();
+    bool moving() const; // a motion timer runs
+    QString motionText() const;
     void describeMotion();
+    void announceMotion(const QString& motion);
+
+    bool m_motionStopped = false; // "Random" stopped the last motion; the chooser picks the next
+    // Where Qt's AT-SPI bridge sends a change of description without its text: an empty,
+    // unfocusable notification shown anew with each new state of the motion while "Random" or the
+    // reset button has the focus, which a screen reader reads out.
+    QWidget* MotionNotice = nullptr;
 
     CloseAfterFrame m_close { this };
 };

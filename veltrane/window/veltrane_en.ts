@@ -40,10 +40,6 @@
         <translation>Box figure</translation>
     </message>
     <message>
-        <source>Случайное движение: направление выбирается.</source>
-        <translation>Random motion: choosing a direction.</translation>
-    </message>
-    <message>
         <source>Случайное движение выключено.</source>
         <translation>Random motion is off.</translation>
     </message>
@@ -58,6 +54,18 @@
     <message>
         <source>Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне.</source>
         <translation>A figure of seven boxes and two antennae, white outlines on teal.</translation>
+    </message>
+    <message>
+        <source>Поворот вокруг %1:</source>
+        <translation>Turn about %1:</translation>
+    </message>
+    <message>
+        <source>Случайное движение: текущее движение остановлено, новое начнётся в течение 1,5 с.</source>
+        <translation>Random motion: the current motion stopped; a new one starts within 1.5 s.</translation>
+    </message>
+    <message>
+        <source>Случайное движение включено: направление выбирается.</source>
+        <translation>Random motion is on: choosing a direction.</translation>
     </message>
 </context>
 </TS>

@@ -9,11 +9,13 @@
 import sys
 
 from atspi import Events, Program, check, describe, wait_until
+from pyatspi import ROLE_FRAME, ROLE_IMAGE, ROLE_SCROLL_BAR
 
 VERTICAL = "Turn about the vertical axis"
 HORIZONTAL = "Turn about the horizontal axis"
-TREE = [("frame", "Form1", 3), ("image", "Cube faces", 0), ("scroll bar", VERTICAL, 0),
-        ("scroll bar", HORIZONTAL, 0)]
+# Roles by their AT-SPI values; the names of the roles differ between at-spi releases.
+TREE = [(ROLE_FRAME, "Form1", 3), (ROLE_IMAGE, "Cube faces", 0), (ROLE_SCROLL_BAR, VERTICAL, 0),
+        (ROLE_SCROLL_BAR, HORIZONTAL, 0)]
 
 
 def scene(angle1, angle2):
@@ -26,11 +28,11 @@ program = Program(sys.argv[1], sys.argv[2])
 window = program.window
 print(describe(window))
 
-tree = [(node.getRoleName(), node.name, node.childCount) for node in [window] + list(window)]
+tree = [(node.getRole(), node.name, node.childCount) for node in [window] + list(window)]
 check(tree == TREE, "the tree's roles and names; the drawing area has no parts")
-picture = program.find("image", "Cube faces")
+picture = program.find(ROLE_IMAGE, "Cube faces")
 check(picture.description == scene(0, 0), "the drawing area tells the scene and its angles")
-bars = {name: program.find("scroll bar", name) for name in (VERTICAL, HORIZONTAL)}
+bars = {name: program.find(ROLE_SCROLL_BAR, name) for name in (VERTICAL, HORIZONTAL)}
 for name, bar in bars.items():
     value = bar.queryValue()
     check((value.minimumValue, value.currentValue, value.maximumValue) == (-180, 0, 180),

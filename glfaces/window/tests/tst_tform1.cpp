@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
 // SPDX-License-Identifier: MIT
 
+#include "arrowscrollbar.h"
 #include "facegeometry.h"
+#include "focusring.h"
 #include "glsurface.h"
 #include "pixelformat.h"
 #include "scrollbarparts.h"
@@ -146,6 +148,8 @@ private slots:
     void manyChangesFewFrames();
     void clickOnPictureKeepsFocus_data();
     void clickOnPictureKeepsFocus();
+    void focusedBarShowsIt_data();
+    void focusedBarShowsIt();
 
 private:
     QScrollBar* bar(int number) const;
@@ -501,6 +505,39 @@ void tst_TForm1::clickOnPictureKeepsFocus()
     QTRY_COMPARE(b->value(), 1);
     QVERIFY(b->hasFocus());
     QCOMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
+}
+
+void tst_TForm1::focusedBarShowsIt_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("vertical bar") << 1;
+    QTest::newRow("horizontal bar") << 2;
+}
+
+// What the X screen shows of both bars: the focused one ringed in the highlight colour round its
+// whole edge, the other with none of it there; the picture stays the one of the angles.
+void tst_TForm1::focusedBarShowsIt()
+{
+    QFETCH(int, number);
+    QScrollBar* focused = bar(number);
+    QScrollBar* other = bar(3 - number);
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+
+    const QColor ring = focused->palette().color(QPalette::Active, QPalette::Highlight);
+    const int width = qRound(ArrowScrollBar::FocusRingWidth * m_form->devicePixelRatio());
+    const auto faults = [&](QScrollBar* b, bool hasFocus) {
+        const QImage shot
+            = m_form->screen()
+                  ->grabWindow(m_form->winId(), b->x(), b->y(), b->width(), b->height())
+                  .toImage();
+        return focusRingFaults(shot, ring, width, hasFocus);
+    };
+    QTRY_VERIFY2(faults(focused, true).isEmpty(), qPrintable(faults(focused, true).join("; ")));
+    QTRY_VERIFY2(faults(other, false).isEmpty(), qPrintable(faults(other, false).join("; ")));
+    QCOMPARE(focused->value(), 0);
+    QCOMPARE(other->value(), 0);
+    checkShown(0, 0);
 }
 
 void tst_TForm1::accessibleTree_data()

@@ -2,61 +2,79 @@
 # SPDX-License-Identifier: MIT
 
 # Reads veltrane's window over the AT-SPI bus as a screen reader does, and works it from there:
-# the tree's roles, names, descriptions and label relations, the focused button, "+ X" pressed
-# through its action (the picture on the screen must change exactly as a real click changes it),
-# and random motion told in the drawing area's description.
+# the tree's roles, names and descriptions, the rows' labels that label no button, the focused
+# button, "+ X" pressed through its action (the picture on the screen must change exactly as a
+# real click changes it), and random motion told in the descriptions of the drawing area and of
+# the focused "Random" and reset buttons, each change once. Where Qt's bridge sends such a change
+# without its text (before Qt 6.8), the window also has a notification, of no size and never
+# focused, shown anew with each new state of the motion and named by it, once each, while one of
+# those two buttons has the focus, and not while another control has it.
 #   tst_atspi.py VELTRANE GRAB-SCREEN
+import subprocess
 import sys
 
 import pyatspi
 from atspi import Events, Program, check, describe, relation_targets, wait_until
+from pyatspi import (ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_NOTIFICATION, ROLE_PANEL,
+                     ROLE_PUSH_BUTTON)
 
 FIGURE = "Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне."
-ROWS = [("Смещение по Х:", "X"), ("Смещение по Y:", "Y"), ("Смещение по Z:", "Z")]
+ROWS = [("Поворот вокруг %s:" % axis, axis) for axis in "XYZ"]
+OFF = "Случайное движение выключено."
+# Roles by their AT-SPI values; the names of the roles differ between at-spi releases.
 TREE = [
-    (0, "frame", "Veltrane"),
-    (1, "panel", ""),
-    (2, "image", "Фигура из блоков"),
-    (1, "panel", ""),
-    (2, "label", ROWS[0][0]),
-    (2, "label", ROWS[1][0]),
-    (2, "label", ROWS[2][0]),
-    (2, "push button", "Random"),
-    (2, "push button", "Исходное положение"),
-] + [(2, "push button", "Поворот вокруг %s, %s" % (axis, sign))
-     for axis in "XYZ" for sign in ("отрицательный", "положительный")] + [
-    (2, "separator", ""),
-]
+    (0, ROLE_FRAME, "Veltrane"),
+    (1, ROLE_PANEL, ""),
+    (2, ROLE_IMAGE, "Фигура из блоков"),
+    (1, ROLE_PANEL, ""),
+    (2, ROLE_LABEL, ROWS[0][0]),
+    (2, ROLE_LABEL, ROWS[1][0]),
+    (2, ROLE_LABEL, ROWS[2][0]),
+    (2, ROLE_PUSH_BUTTON, "Random"),
+    (2, ROLE_PUSH_BUTTON, "Исходное положение"),
+] + [(2, ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
+     for axis in "XYZ" for sign in ("отрицательный", "положительный")]
 
 
 def flatten(node, depth=0):
-    return [(depth, node.getRoleName(), node.name)] + \
+    return [(depth, node.getRole(), node.name)] + \
         [entry for child in node for entry in flatten(child, depth + 1)]
 
 
 program = Program(sys.argv[1], sys.argv[2])
 print(describe(program.window))
+qt = tuple(int(part) for part in program.application.toolkitVersion.split(".")[:2])
+print("Qt", program.application.toolkitVersion)
+notified = qt < (6, 8)
+if notified:
+    TREE.append((1, ROLE_NOTIFICATION, ""))
 
 check(flatten(program.window) == TREE, "the tree's roles and names")
-image = program.find("image", "Фигура из блоков")
-check(image.description == FIGURE + " Случайное движение выключено.",
-      "the drawing area says what it shows")
+if notified:
+    notice = program.find(ROLE_NOTIFICATION, "")
+    box = notice.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(box.width * box.height <= 0, "the motion notice takes no room on the screen")
+    check(not notice.getState().contains(pyatspi.STATE_FOCUSABLE)
+          and not notice.getState().contains(pyatspi.STATE_SHOWING),
+          "the motion notice takes no focus and is not shown before the motion changes")
+image = program.find(ROLE_IMAGE, "Фигура из блоков")
+check(image.description == FIGURE + " " + OFF, "the drawing area says what it shows")
 for label_text, axis in ROWS:
-    label = program.find("label", label_text)
-    buttons = [program.find("push button", "Поворот вокруг %s, %s" % (axis, sign))
+    label = program.find(ROLE_LABEL, label_text)
+    buttons = [program.find(ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
                for sign in ("отрицательный", "положительный")]
-    check(all(relation_targets(button, pyatspi.RELATION_LABELLED_BY) == [label]
-              for button in buttons), "both %s buttons are labelled by their row's label" % axis)
-    check(relation_targets(label, pyatspi.RELATION_LABEL_FOR) == buttons,
-          "the %s label labels both buttons of its row" % axis)
+    check(all(relation_targets(button, pyatspi.RELATION_LABELLED_BY) == []
+              for button in buttons), "the %s buttons say their axis without a label" % axis)
+    check(relation_targets(label, pyatspi.RELATION_LABEL_FOR) == [],
+          "the %s label labels no button" % axis)
 
 program.focus()
 check(wait_until(lambda: program.focused() is not None
                  and program.focused().name == "Random"), "the focus starts on Random")
 
 # "+ X" pressed through its action, the way a screen reader's user presses it.
-plus_x = program.find("push button", "Поворот вокруг X, положительный")
-reset = program.find("push button", "Исходное положение")
+plus_x = program.find(ROLE_PUSH_BUTTON, "Поворот вокруг X, положительный")
+reset = program.find(ROLE_PUSH_BUTTON, "Исходное положение")
 initial = program.picture(image)
 check((initial.width, initial.height) == (486, 480), "the drawing area is 486 x 480")
 program.press(plus_x)
@@ -71,14 +89,68 @@ program.click(plus_x)
 check(wait_until(lambda: program.picture(image) != initial), "a real click turns the figure")
 check(program.picture(image) == pressed, "the press and the click show the same picture")
 
-# Random motion: the chooser's first pick in a fresh process is "+ Y".
-descriptions = Events("object:property-change:accessible-description")
-program.press(program.find("push button", "Random"))
-turning = FIGURE + " Случайное движение: поворот вокруг Y, положительный."
-check(wait_until(lambda: image.description == turning, 5), "the description tells the motion")
-check(descriptions.wait_for(image.name), "the change of description is announced")
+# Random motion: the chooser's first pick in a fresh process is "+ Y". Pressed from the keyboard
+# on the focused "Random", whose description tells the motion, each change once.
+random = program.find(ROLE_PUSH_BUTTON, "Random")
+check(random.description == OFF and reset.description == OFF,
+      "Random and the reset button tell that random motion is off")
+descriptions = Events("object:property-change:accessible-description",
+                      read=lambda source: source.description)
+shown = Events("object:state-changed:showing")
+
+
+def announced():
+    """The names the notification had as each showing of it was delivered."""
+    return [name for name, event in shown.seen
+            if event.source.getRole() == ROLE_NOTIFICATION and event.detail1 == 1]
+
+
+subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+Tab", "shift+Tab", "shift+Tab"],
+               check=True)  # from "+ X", which the click focused
+check(wait_until(lambda: program.focused() == random), "the focus is back on Random")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True)
+turning = "Случайное движение: поворот вокруг Y, положительный."
+check(wait_until(lambda: image.description == FIGURE + " " + turning, 5),
+      "the drawing area's description tells the motion")
+check(wait_until(lambda: random.description == turning), "so does Random's")
+told = [value for name, value in descriptions.values if name == "Random"]
+check(told == ["Случайное движение включено: направление выбирается.", turning],
+      "Random's description changed to random mode on, then to the motion: %s" % told)
+subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True)
+check(wait_until(lambda: random.description.startswith(
+    "Случайное движение: текущее движение остановлено")), "a second press tells the stop")
+check(wait_until(lambda: random.description.startswith("Случайное движение: поворот"), 5),
+      "and then the next motion")
+told = [value for name, value in descriptions.values if name == "Random"]
+check(all(a != b for a, b in zip(told, told[1:])), "no change is sent twice")
+
 program.press(reset)
-check(wait_until(lambda: image.description == FIGURE + " Случайное движение выключено."),
-      "reset tells that the motion stopped")
+check(wait_until(lambda: image.description == FIGURE + " " + OFF), "reset tells that the motion stopped")
+check(wait_until(lambda: (reset.name, OFF) in descriptions.values),
+      "the reset button's description changed to random motion off")
+told = [value for name, value in descriptions.values if name == "Random"]
+if notified:
+    check(wait_until(lambda: announced()[-1:] == [OFF]), "the notice is shown for the reset")
+    check(announced() == told,
+          "the notice was shown once for each new state, named by it: %s" % announced())
+    box = notice.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(notice.getState().contains(pyatspi.STATE_SHOWING) and box.width * box.height <= 0
+          and program.focused() == random, "shown, it still takes no room and no focus")
+else:
+    check(announced() == [], "no notification where the descriptions are said")
+
+# With the focus elsewhere, the motion is still described, but not announced.
+minus_x = program.find(ROLE_PUSH_BUTTON, "Поворот вокруг X, отрицательный")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "Tab", "Tab"], check=True)
+check(wait_until(lambda: program.focused() == minus_x), "Tab, Tab from Random focus - X")
+before = len(announced())
+program.press(random)
+check(wait_until(lambda: random.description.startswith("Случайное движение: поворот"), 5),
+      "Random pressed through its action starts a motion")
+program.press(reset)
+check(wait_until(lambda: random.description == OFF), "and reset ends it")
+wait_until(lambda: False, 0.5)  # the bus's events of the presses delivered
+check(len(announced()) == before, "nothing is announced while - X has the focus: %s"
+      % announced()[before:])
 
 program.close()

@@ -414,35 +414,47 @@ void tst_Motion::resetDuringMotion()
     QCOMPARE(m_form->Image1->canvas(), initial);
 }
 
-// The drawing area's description tells a screen reader which way random motion turns the figure.
+// The drawing area's description tells a screen reader which way random motion turns the figure,
+// and so do the descriptions of "Random" and of the reset button, which a screen reader says
+// when they change while the button has the focus.
 void tst_Motion::descriptionTellsTheMotion()
 {
     const QString figure
         = u"Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне. "_s;
-    const QString off = figure + u"Случайное движение выключено."_s;
-    const QString waiting = figure + u"Случайное движение: направление выбирается."_s;
+    const QString off = u"Случайное движение выключено."_s;
+    const QString waiting = u"Случайное движение включено: направление выбирается."_s;
+    const QString stopped
+        = u"Случайное движение: текущее движение остановлено, новое начнётся в течение 1,5 с."_s;
     // Motion k in the terms of the button it repeats.
     const QString turning[]
         = { {}, u"Y, положительный"_s, u"Z, отрицательный"_s, u"Z, положительный"_s,
               u"Y, отрицательный"_s, u"X, отрицательный"_s, u"X, положительный"_s };
-    const auto description = [&] { return m_form->Image1->accessibleDescription(); };
+    const auto told = [&](const QString& motion) {
+        return m_form->Image1->accessibleDescription() == figure + motion
+            && m_form->Button8->accessibleDescription() == motion
+            && m_form->Button1->accessibleDescription() == motion;
+    };
 
-    QCOMPARE(description(), off);
+    QVERIFY(told(off));
     click(m_form->Button8);
-    QCOMPARE(description(), waiting);
-    QSet<int> told;
-    for (int n = 0; n < 100 && told.size() < 6; ++n) {
+    QVERIFY(told(waiting));
+    click(m_form->Button8); // nothing runs yet, so nothing is stopped
+    QVERIFY(told(waiting));
+    QSet<int> seen;
+    for (int n = 0; n < 100 && seen.size() < 6; ++n) {
         m_form->Timer2Timer();
         const int k = movingK(*m_form);
-        QCOMPARE(
-            description(), figure + u"Случайное движение: поворот вокруг "_s + turning[k] + '.');
-        told.insert(k);
+        QVERIFY2(told(u"Случайное движение: поворот вокруг "_s + turning[k] + '.'),
+            qPrintable(m_form->Button8->accessibleDescription()));
+        seen.insert(k);
     }
-    QCOMPARE(told.size(), 6);
+    QCOMPARE(seen.size(), 6);
     click(m_form->Button8);
-    QCOMPARE(description(), waiting);
+    QVERIFY(told(stopped));
+    m_form->Timer2Timer();
+    QVERIFY(told(u"Случайное движение: поворот вокруг "_s + turning[movingK(*m_form)] + '.'));
     click(m_form->Button1);
-    QCOMPARE(description(), off);
+    QVERIFY(told(off));
 }
 
 QTEST_MAIN(tst_Motion)

@@ -62,10 +62,12 @@ void tst_Storm::initTestCase()
 
 QPoint tst_Storm::somewhere()
 {
-    // Half the points fall on a control, so that the commands really run; the rest anywhere.
+    // Half the points fall on a control, so that the commands really run; the rest anywhere. A
+    // part of no size has no point to fall on.
     const QRect window = m_form->rect();
     if (m_dice->chance(0.5)) {
-        const QList<QWidget*> controls = m_form->findChildren<QWidget*>();
+        QList<QWidget*> controls = m_form->findChildren<QWidget*>();
+        controls.removeIf([](const QWidget* control) { return control->rect().isEmpty(); });
         const QWidget* control = m_dice->pick(controls);
         const QRect r(control->mapTo(m_form.get(), QPoint(0, 0)), control->size());
         return QPoint(m_dice->between(r.left(), r.right()), m_dice->between(r.top(), r.bottom()));

@@ -54,6 +54,7 @@ private slots:
     void accessibleTree();
     void rowLabels_data();
     void rowLabels();
+    void bevelIsLeftOut();
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -442,7 +443,7 @@ void tst_TForm1::accessibleTree_data()
     QTest::newRow("Panel1") << "Panel1" << QAccessible::Pane << "";
     QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << u"Фигура из блоков"_s;
     QTest::newRow("Panel2") << "Panel2" << QAccessible::Pane << "";
-    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << u"Смещение по \u0425:"_s;
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << u"Поворот вокруг X:"_s;
     QTest::newRow("Button6") << "Button6" << QAccessible::PushButton
                              << u"Поворот вокруг X, отрицательный"_s;
     QTest::newRow("Button7") << "Button7" << QAccessible::PushButton
@@ -457,7 +458,6 @@ void tst_TForm1::accessibleTree_data()
                              << u"Поворот вокруг Z, положительный"_s;
     QTest::newRow("Button8") << "Button8" << QAccessible::PushButton << "Random";
     QTest::newRow("Button1") << "Button1" << QAccessible::PushButton << u"Исходное положение"_s;
-    QTest::newRow("Bevel1") << "Bevel1" << QAccessible::Separator << "";
 }
 
 // Each part has the role and name a screen reader tells, and sits in the tree where it sits
@@ -485,29 +485,53 @@ void tst_TForm1::accessibleTree()
 void tst_TForm1::rowLabels_data()
 {
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QChar>("axis");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("X") << "Label1" << QStringList { "Button6", "Button7" };
-    QTest::newRow("Y") << "Label2" << QStringList { "Button5", "Button2" };
-    QTest::newRow("Z") << "Label3" << QStringList { "Button3", "Button4" };
+    QTest::newRow("X") << "Label1" << QChar('X') << QStringList { "Button6", "Button7" };
+    QTest::newRow("Y") << "Label2" << QChar('Y') << QStringList { "Button5", "Button2" };
+    QTest::newRow("Z") << "Label3" << QChar('Z') << QStringList { "Button3", "Button4" };
 }
 
-// A row's label labels both of its buttons, and each button knows its label.
+// A row's label names the row's axis in the words of its buttons' names, with the Latin letter
+// the names have, and labels neither button: each button's own name says the axis, and a label
+// would be said before it. Its text on the screen stays as laid out.
 void tst_TForm1::rowLabels()
 {
     QFETCH(QString, label);
+    QFETCH(QChar, axis);
     QFETCH(QStringList, buttons);
 
-    using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
     const auto iface = [&](const QString& name) {
         return QAccessible::queryAccessibleInterface(m_form->findChild<QWidget*>(name));
     };
-    Relations labelled;
+    const QString row = u"Поворот вокруг "_s + axis;
+    QCOMPARE(iface(label)->text(QAccessible::Name), row + ':');
+    QCOMPARE(m_form->findChild<QLabel*>(label)->text(),
+        u"Смещение по "_s + (axis == 'X' ? QChar(0x0425) : axis) + ':');
+    QVERIFY(iface(label)->relations(QAccessible::AllRelations).isEmpty());
     for (const QString& button : buttons) {
-        QCOMPARE(iface(button)->relations(QAccessible::Label),
-            Relations({ { iface(label), QAccessible::Label } }));
-        labelled.append({ iface(button), QAccessible::Labelled });
+        QVERIFY(iface(button)->text(QAccessible::Name).startsWith(row + ", "));
+        QVERIFY(iface(button)->relations(QAccessible::AllRelations).isEmpty());
     }
-    QCOMPARE(iface(label)->relations(QAccessible::Labelled), labelled);
+}
+
+// The bevel is decoration: it is no part of the command panel's accessible tree, nor found
+// there by a point within it, while every other part of the panel is.
+void tst_TForm1::bevelIsLeftOut()
+{
+    QWidget* bevel = m_form->findChild<QWidget*>("Bevel1");
+    QVERIFY(bevel && bevel->isVisible());
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(m_form->Panel2);
+    QList<QObject*> parts;
+    for (int i = 0; i < panel->childCount(); ++i)
+        parts.append(panel->child(i)->object());
+    QVERIFY(!parts.contains(bevel));
+    QCOMPARE(parts.size(), m_form->Panel2->findChildren<QWidget*>().size() - 1);
+    const QPoint middle = bevel->mapToGlobal(bevel->rect().center());
+    QCOMPARE(panel->childAt(middle.x(), middle.y()), nullptr);
+    const QPoint onButton = m_form->Button8->mapToGlobal(m_form->Button8->rect().center());
+    QCOMPARE(panel->childAt(onButton.x(), onButton.y()),
+        QAccessible::queryAccessibleInterface(m_form->Button8));
 }
 
 QTEST_MAIN(tst_TForm1)

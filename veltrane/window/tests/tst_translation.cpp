@@ -133,28 +133,35 @@ void tst_WindowLanguage::rowLabelsShareOneStretch()
 void tst_WindowLanguage::screenReaderTexts_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Text>("kind");
     QTest::addColumn<QString>("russian");
     QTest::addColumn<QString>("english");
 
-    QTest::newRow("Button6") << "Button6" << u"Поворот вокруг X, отрицательный"_s
-                             << "Turn about X, negative";
-    QTest::newRow("Button4") << "Button4" << u"Поворот вокруг Z, положительный"_s
-                             << "Turn about Z, positive";
-    QTest::newRow("Image1") << "Image1" << u"Фигура из блоков"_s << "Box figure";
+    QTest::newRow("Button6") << "Button6" << QAccessible::Name
+                             << u"Поворот вокруг X, отрицательный"_s << "Turn about X, negative";
+    QTest::newRow("Button4") << "Button4" << QAccessible::Name
+                             << u"Поворот вокруг Z, положительный"_s << "Turn about Z, positive";
+    QTest::newRow("Image1") << "Image1" << QAccessible::Name << u"Фигура из блоков"_s
+                            << "Box figure";
+    QTest::newRow("Label1") << "Label1" << QAccessible::Name << u"Поворот вокруг X:"_s
+                            << "Turn about X:";
+    QTest::newRow("Button8 motion")
+        << "Button8" << QAccessible::Description << u"Случайное движение выключено."_s
+        << "Random motion is off.";
 }
 
 // What a screen reader says of a control is in the run's language too.
 void tst_WindowLanguage::screenReaderTexts()
 {
     QFETCH(QString, name);
+    QFETCH(QAccessible::Text, kind);
     QFETCH(QString, russian);
     QFETCH(QString, english);
     auto* widget = m_form->findChild<QWidget*>(name);
     QVERIFY(widget);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name),
-        localerun::expectedLanguage() == "ru" ? russian : english);
+    QCOMPARE(accessible->text(kind), localerun::expectedLanguage() == "ru" ? russian : english);
 }
 
 // Starts the test program again under each locale; see tst_WindowLanguage.
