@@ -31,10 +31,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -68,8 +70,11 @@ public:
             argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
         startedNs = monotonicNs();
-        if (access(argv[0], X_OK) != 0
-            || posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        if (access(argv[0], X_OK) != 0)
+            m_error = errno;
+        else
+            m_error = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        if (m_error != 0)
             m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -78,6 +83,8 @@ public:
     Process& operator=(const Process&) = delete;
 
     bool started() const { return m_pid > 0; }
+    // Why it did not start: the errno of access() or posix_spawn().
+    int error() const { return m_error; }
 
     // The CPU time of every thread the process has now, in seconds.
     double cpuSeconds() const
@@ -127,6 +134,7 @@ public:
 
 private:
     pid_t m_pid = 0;
+    int m_error = 0;
     long m_peakKib = 0;
 };
 
@@ -148,8 +156,11 @@ XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>
     for (int attempt = 0; attempt < 3; ++attempt) {
         process.reset(); // the last run has ended before the next one starts
         process = std::make_unique<Process>(command);
-        if (!process->started())
-            fail(state, command, "cannot be started");
+        if (!process->started()) {
+            const std::string why
+                = std::string("cannot be started: ") + std::strerror(process->error());
+            fail(state, command, why.c_str());
+        }
         const XWatch::Frame frame = watch().nextFrame(FrameTimeoutMs);
         if (!frame.window && !frame.mapped)
             fail(state, command, "no window of it was mapped within 20 s");
