@@ -3,7 +3,8 @@
 
 // The programs as a user meets them, measured from outside on the X server the run is given:
 // each iteration starts the real program's process, and an X client of the benchmark's own
-// watches for its window.
+// watches for its window. That client is the display's window manager, as on a desktop: the
+// program's window is mapped when the client has carried out its request to map it.
 //
 //   Startup/NAME  the time from just before the process is started until its window is mapped
 //                 and every pixel of it has been drawn, and the process's peak memory (RSS, from
@@ -148,33 +149,28 @@ private:
 
 constexpr int FrameTimeoutMs = 20000;
 
-// Starts the program and waits for its first whole frame; tries again, a few times, when the
-// watcher could not see the program's own drawing.
+// Starts the program and waits for its first whole frame.
 XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>& command,
     std::unique_ptr<Process>& process)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        process.reset(); // the last run has ended before the next one starts
-        process = std::make_unique<Process>(command);
-        if (!process->started()) {
-            const std::string why
-                = std::string("cannot be started: ") + std::strerror(process->error());
-            fail(state, command, why.c_str());
-        }
-        const XWatch::Frame frame = watch().nextFrame(FrameTimeoutMs);
-        if (!frame.window && !frame.mapped)
-            fail(state, command, "no window of it was mapped within 20 s");
-        if (!frame.window) {
-            const std::string what = frame.undrawn < 0
-                ? std::string("its window was mapped but nothing of it was drawn within 20 s")
-                : "its window was mapped but " + std::to_string(frame.undrawn)
-                    + " of its pixels were still undrawn after 20 s";
-            fail(state, command, what.c_str());
-        }
-        if (!frame.raced)
-            return frame;
+    process.reset(); // the last run has ended before the next one starts
+    process = std::make_unique<Process>(command);
+    if (!process->started()) {
+        const std::string why
+            = std::string("cannot be started: ") + std::strerror(process->error());
+        fail(state, command, why.c_str());
     }
-    fail(state, command, "its window was mapped before the watcher could see its drawing");
+    const XWatch::Frame frame = watch().nextFrame(FrameTimeoutMs);
+    if (!frame.window && !frame.mapped)
+        fail(state, command, "no window of it was mapped within 20 s");
+    if (!frame.window) {
+        const std::string what = frame.undrawn < 0
+            ? std::string("its window was mapped but nothing of it was drawn within 20 s")
+            : "its window was mapped but " + std::to_string(frame.undrawn)
+                + " of its pixels were still undrawn after 20 s";
+        fail(state, command, what.c_str());
+    }
+    return frame;
 }
 
 // Whether the lit scene's clear colour (0.5, 0.5, 0.7) is at the top right of a lit-faces

@@ -55,10 +55,19 @@ XWatch::XWatch()
         m_problem = "the X server has no XTEST extension";
         return;
     }
-    // New top-level windows and their maps are reported on the root.
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-    sync();
+    // The maps of top-level windows are reported on the root, and the requests to map or
+    // configure one come to the watcher instead of being carried out (the redirect a window
+    // manager asks for; only one client of a display may have it).
+    const std::uint32_t mask
+        = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    const xcb_void_cookie_t redirect
+        = xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    sync(); // then the server's answer to the redirect is in, and the check below does not wait
+    if (xcb_generic_error_t* error = xcb_request_check(m_connection, redirect)) {
+        std::free(error);
+        m_problem = "another client manages the windows of this display (a window manager); "
+                    "run it on a display of its own (tools/xvfb-exec)";
+    }
 }
 
 XWatch::~XWatch() { xcb_disconnect(m_connection); }
@@ -126,29 +135,76 @@ XWatch::Frame XWatch::nextFrame(int timeoutMs)
     // Once the round trip is back, every event sent before it is in the queue: the damage the
     // window reported until then, a backlog when it draws without pause. None of it concerns the
     // next program, and read before that program's own events it would make the watcher late to
-    // take the next window's background away.
-    while (xcb_generic_event_t* stale = xcb_poll_for_queued_event(m_connection))
+    // map the next window. A request to map or configure a window is still carried out, or its
+    // program would wait for it.
+    while (xcb_generic_event_t* stale = xcb_poll_for_queued_event(m_connection)) {
+        manage(stale);
         std::free(stale);
+    }
+    xcb_flush(m_connection);
     return frame;
+}
+
+bool XWatch::manage(const xcb_generic_event_t* event)
+{
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_REQUEST: {
+        const auto* request = reinterpret_cast<const xcb_map_request_event_t*>(event);
+        xcb_map_window(m_connection, request->window);
+        break;
+    }
+    case XCB_CONFIGURE_REQUEST: {
+        // The geometry and stacking as asked, in the order of the value mask's bits.
+        const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
+        std::vector<std::uint32_t> values;
+        const std::uint16_t mask = request->value_mask;
+        if (mask & XCB_CONFIG_WINDOW_X)
+            values.push_back(std::uint32_t(std::int32_t(request->x)));
+        if (mask & XCB_CONFIG_WINDOW_Y)
+            values.push_back(std::uint32_t(std::int32_t(request->y)));
+        if (mask & XCB_CONFIG_WINDOW_WIDTH)
+            values.push_back(request->width);
+        if (mask & XCB_CONFIG_WINDOW_HEIGHT)
+            values.push_back(request->height);
+        if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH)
+            values.push_back(request->border_width);
+        if (mask & XCB_CONFIG_WINDOW_SIBLING)
+            values.push_back(request->sibling);
+        if (mask & XCB_CONFIG_WINDOW_STACK_MODE)
+            values.push_back(request->stack_mode);
+        xcb_configure_window(m_connection, request->window, mask, values.data());
+        break;
+    }
+    case XCB_CIRCULATE_REQUEST: {
+        const auto* request = reinterpret_cast<const xcb_circulate_request_event_t*>(event);
+        xcb_circulate_window(m_connection, request->place, request->window);
+        break;
+    }
+    default:
+        return false;
+    }
+    return true;
 }
 
 void XWatch::handle(xcb_generic_event_t* event, Frame& frame)
 {
     const std::uint8_t type = event->response_type & 0x7f;
-    if (type == XCB_CREATE_NOTIFY) {
-        const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-        if (created->parent != m_root)
-            return;
-        // Without a background the server paints nothing of its own when the window is mapped,
-        // so whatever is drawn on it was drawn by the program. (Qt's windows have none anyway.)
+    if (type == XCB_MAP_REQUEST && !frame.window) {
+        // Before the window is mapped: without a background the server paints nothing of its
+        // own when it is, so whatever is drawn on it was drawn by the program. (Qt's windows have
+        // none anyway.) The server handles the watcher's requests in order, so the damage is
+        // watched from the map on.
+        const auto* request = reinterpret_cast<xcb_map_request_event_t*>(event);
         const std::uint32_t none = XCB_BACK_PIXMAP_NONE;
-        const xcb_void_cookie_t cleared = xcb_change_window_attributes(
-            m_connection, created->window, XCB_CW_BACK_PIXMAP, &none);
+        xcb_change_window_attributes(m_connection, request->window, XCB_CW_BACK_PIXMAP, &none);
         const std::uint32_t damage = xcb_generate_id(m_connection);
         xcb_damage_create(
-            m_connection, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            m_connection, damage, request->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        m_watched.push_back({ request->window, damage });
+        manage(event);
         xcb_flush(m_connection);
-        m_watched.push_back({ created->window, damage, std::uint16_t(cleared.sequence) });
+    } else if (manage(event)) {
+        xcb_flush(m_connection);
     } else if (type == XCB_MAP_NOTIFY) {
         const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
         const auto watched = std::find_if(m_watched.begin(), m_watched.end(),
@@ -157,8 +213,6 @@ void XWatch::handle(xcb_generic_event_t* event, Frame& frame)
             return;
         frame.window = mapped->window;
         frame.mappedNs = monotonicNs();
-        // An event carries the sequence of the last request of ours the server had handled.
-        frame.raced = std::uint16_t(mapped->sequence - watched->clearedAt) >= 0x8000;
     } else if (type == m_damageEvent) {
         const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
         if (!frame.window || damage->drawable != frame.window)

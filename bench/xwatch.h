@@ -12,8 +12,10 @@
 // A client of the benchmark's own on the X server, watching other programs' windows from
 // outside: when a new top-level window is mapped, and when every pixel of it has been drawn
 // (the DAMAGE extension reports what each drawing request touched, the window's own and its
-// child windows' alike). It also plays the window manager and the keyboard: it gives a window the
-// input focus and presses keys through XTEST.
+// child windows' alike). It is the display's window manager: a program's request to map or
+// configure a top-level window comes to the watcher, which carries it out, so every window it
+// watches is mapped by the watcher itself, once it is ready to see the window's first drawing.
+// It also gives a window the input focus and presses keys through XTEST, as the keyboard.
 class XWatch {
 public:
     XWatch();
@@ -28,9 +30,6 @@ public:
         xcb_window_t window = 0;
         long long mappedNs = 0; // CLOCK_MONOTONIC when the map was seen
         long long drawnNs = 0; // ... and when the last undrawn pixel was drawn
-        // The window was mapped before the watcher could take its background away, so the
-        // server may have painted it: the frame says nothing of the program's own drawing.
-        bool raced = false;
         // When no whole frame came in time: whether a window was mapped at all, and how many of
         // its pixels were never drawn (-1: it drew nothing).
         bool mapped = false;
@@ -60,6 +59,9 @@ public:
 
 private:
     void handle(xcb_generic_event_t* event, Frame& frame);
+    // Carries out a program's request to map, configure or restack a top-level window, as a
+    // window manager does; false for any other event.
+    bool manage(const xcb_generic_event_t* event);
     // The reply to the request `sequence`, waited for up to ReplyTimeoutMs; `what` names it.
     void* reply(unsigned int sequence, const char* what);
 
@@ -71,7 +73,6 @@ private:
     struct Watched {
         xcb_window_t window;
         std::uint32_t damage;
-        std::uint16_t clearedAt; // the sequence of our request that took its background away
     };
     std::vector<Watched> m_watched;
     // The mapped window being drawn: one flag per pixel, and how many are still undrawn.
