@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace screens {
 
@@ -52,6 +54,16 @@ inline QScreen* ofRatio(qreal ratio)
         if (screen->devicePixelRatio() == ratio)
             return screen;
     return nullptr;
+}
+
+// A test's table of the screens' ratios, from the lowest: the column "ratio", a row for each.
+inline void ratioRows()
+{
+    QTest::addColumn<qreal>("ratio");
+    std::vector<qreal> ratios(std::begin(Ratios), std::end(Ratios));
+    std::sort(ratios.begin(), ratios.end());
+    for (const qreal ratio : ratios)
+        QTest::newRow(QByteArray::number(ratio).constData()) << ratio;
 }
 
 // Puts a top-level widget on the screen of that ratio, shows it and waits until it is painted

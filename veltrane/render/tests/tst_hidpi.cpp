@@ -5,6 +5,7 @@
 // one pixel for every device pixel, and the figure keeps its geometry in logical pixels, drawn
 // with lines one logical pixel wide at the screen's own resolution.
 #include "figure.h"
+#include "pixels.h"
 #include "renderer.h"
 #include "surface.h"
 
@@ -23,14 +24,7 @@ QPoint screenPoint(int vertex) { return { 193 + ScreenX[vertex], 290 - ScreenY[v
 // The device pixels of logical pixel p.
 QRect devicePixels(QPoint p) { return { p * Ratio, QSize(Ratio, Ratio) }; }
 
-bool allOf(const QImage& image, const QRect& area, const QColor& colour)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) != colour)
-                return false;
-    return true;
-}
+using pixels::allOf;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 // device pixel, every line keeps one weight along its whole length, and the picture is the
 // figure's geometry scaled by the ratio.
 #include "figure.h"
+#include "pixels.h"
 #include "renderer.h"
 #include "screens.h"
 #include "surface.h"
@@ -48,24 +49,8 @@ QRect devicePixels(QPoint logical, qreal ratio)
     return QRect(QPoint(x.first, y.first), QPoint(x.last, y.last));
 }
 
-bool anyOf(const QImage& image, const QRect& area, const QColor& colour)
-{
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                return true;
-    return false;
-}
-
-bool allOf(const QImage& image, const QRect& area, const QColor& colour)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) != colour)
-                return false;
-    return true;
-}
+using pixels::allOf;
+using pixels::anyOf;
 
 QString at(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
@@ -90,20 +75,10 @@ private slots:
     void showsTheRasterOneToOne();
 
 private:
-    void ratioTable();
     std::unique_ptr<Surface> drawnOn(qreal ratio);
     std::unique_ptr<Surface> m_surface;
     qreal m_ratio = 0;
 };
-
-void tst_Ratios::ratioTable()
-{
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("1") << qreal(1);
-    QTest::newRow("1.25") << qreal(1.25);
-    QTest::newRow("1.5") << qreal(1.5);
-    QTest::newRow("2") << qreal(2);
-}
 
 // A drawing area shown on the screen of that ratio, with the initial pose drawn on it.
 std::unique_ptr<Surface> tst_Ratios::drawnOn(qreal ratio)
@@ -128,7 +103,7 @@ void tst_Ratios::init()
     QVERIFY2(m_surface, "the area is not shown on a screen of that ratio");
 }
 
-void tst_Ratios::rasterHasEveryDevicePixel_data() { ratioTable(); }
+void tst_Ratios::rasterHasEveryDevicePixel_data() { screens::ratioRows(); }
 void tst_Ratios::rasterHasEveryDevicePixel()
 {
     const QImage& image = m_surface->canvas();
@@ -143,7 +118,7 @@ void tst_Ratios::rasterHasEveryDevicePixel()
         }
 }
 
-void tst_Ratios::straightLinesKeepOneWeight_data() { ratioTable(); }
+void tst_Ratios::straightLinesKeepOneWeight_data() { screens::ratioRows(); }
 void tst_Ratios::straightLinesKeepOneWeight()
 {
     // Stretches of vertical and horizontal lines, in logical pixels, clear of other lines.
@@ -193,7 +168,7 @@ void tst_Ratios::straightLinesKeepOneWeight()
     }
 }
 
-void tst_Ratios::slantedLinesKeepOneWeight_data() { ratioTable(); }
+void tst_Ratios::slantedLinesKeepOneWeight_data() { screens::ratioRows(); }
 void tst_Ratios::slantedLinesKeepOneWeight()
 {
     // The antenna stroke from vertex 56 to vertex 57 runs 35 logical pixels left over 40 up. Its
@@ -266,7 +241,7 @@ void tst_Ratios::pointsLieOnTheScaledGeometry()
         QVERIFY2(allOf(image, pixels, Teal), qPrintable(at(pixels.topLeft())));
 }
 
-void tst_Ratios::pictureIsTheFigureScaled_data() { ratioTable(); }
+void tst_Ratios::pictureIsTheFigureScaled_data() { screens::ratioRows(); }
 void tst_Ratios::pictureIsTheFigureScaled()
 {
     // The same figure on the screen at 1, itself checked against the geometry by the renderer's
@@ -302,7 +277,7 @@ void tst_Ratios::pictureIsTheFigureScaled()
         }
 }
 
-void tst_Ratios::showsTheRasterOneToOne_data() { ratioTable(); }
+void tst_Ratios::showsTheRasterOneToOne_data() { screens::ratioRows(); }
 void tst_Ratios::showsTheRasterOneToOne()
 {
     // Painting the area puts the raster on a device of the screen's ratio pixel for pixel, even

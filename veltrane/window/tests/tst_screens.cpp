@@ -44,14 +44,7 @@ private slots:
     void followsAMoveToAnotherScreen();
 };
 
-void tst_Screens::firstPaintedOnItsScreen_data()
-{
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("1") << qreal(1);
-    QTest::newRow("1.25") << qreal(1.25);
-    QTest::newRow("1.5") << qreal(1.5);
-    QTest::newRow("2") << qreal(2);
-}
+void tst_Screens::firstPaintedOnItsScreen_data() { screens::ratioRows(); }
 
 void tst_Screens::firstPaintedOnItsScreen()
 {
