@@ -112,6 +112,22 @@ void fitTextsToWidth(const QList<QWidget*>& widgets)
         widget->setFont(font);
 }
 
+// The text with each letter that stands alone and looks like the Latin axis letter, but is a
+// Cyrillic one (Х and х for X, Ү and ү for Y; none looks like Z), made the Latin capital.
+QString withLatinAxis(QString text, char axis)
+{
+    const QString lookalikes = axis == 'X' ? u"\u0425\u0445"_s
+        : axis == 'Y'                      ? u"\u04AE\u04AF"_s
+                                           : QString();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool alone = (i == 0 || !text[i - 1].isLetter())
+            && (i + 1 == text.size() || !text[i + 1].isLetter());
+        if (alone && lookalikes.contains(text[i]))
+            text[i] = QLatin1Char(axis);
+    }
+    return text;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -167,8 +183,10 @@ TForm1::TForm1(QWidget* parent)
 
 // The buttons' texts are glyphs: a screen reader says what each one does instead, axis and
 // direction in one name. The rows' labels label no button, or a screen reader would say the
-// label before every name; what a label says is its row's axis in the words of the buttons'
-// names, with the Latin X (its text has the Cyrillic Х, which a Russian voice reads "ха").
+// label before every name. A label is named by its own visible words, so that the user of a
+// screen reader or a braille display and the sighted user beside them read the same text; only
+// its axis letter is the Latin one (the Russian text has the Cyrillic Х, which a Russian voice
+// reads "ха", not "икс").
 void TForm1::nameForScreenReaders()
 {
     const struct {
@@ -179,7 +197,7 @@ void TForm1::nameForScreenReaders()
     } rows[] = { { Label1, Button6, Button7, 'X' }, { Label2, Button5, Button2, 'Y' },
         { Label3, Button3, Button4, 'Z' } };
     for (const auto& row : rows) {
-        row.label->setAccessibleName(tr("Поворот вокруг %1:").arg(row.axis));
+        row.label->setAccessibleName(withLatinAxis(row.label->text(), row.axis));
         row.minus->setAccessibleName(tr("Поворот вокруг %1, отрицательный").arg(row.axis));
         row.plus->setAccessibleName(tr("Поворот вокруг %1, положительный").arg(row.axis));
     }

@@ -56,10 +56,6 @@
         <translation>A figure of seven boxes and two antennae, white outlines on teal.</translation>
     </message>
     <message>
-        <source>Поворот вокруг %1:</source>
-        <translation>Turn about %1:</translation>
-    </message>
-    <message>
         <source>Случайное движение: текущее движение остановлено, новое начнётся в течение 1,5 с.</source>
         <translation>Random motion: the current motion stopped; a new one starts within 1.5 s.</translation>
     </message>

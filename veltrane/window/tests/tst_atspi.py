@@ -19,7 +19,17 @@ from pyatspi import (ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_NOTIFICATION, ROLE
                      ROLE_PUSH_BUTTON)
 
 FIGURE = "Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне."
-ROWS = [("Поворот вокруг %s:" % axis, axis) for axis in "XYZ"]
+# The rows' labels as they are shown (the first with the Cyrillic Х) and their axes.
+ROWS = [("Смещение по \u0425:", "X"), ("Смещение по Y:", "Y"), ("Смещение по Z:", "Z")]
+# The Cyrillic letters that look like the Latin axis letters, which a Russian voice reads as
+# Cyrillic ones ("ха" for Х, not "икс").
+LOOKALIKES = {"\u0425": "X", "\u0445": "X", "\u04ae": "Y", "\u04af": "Y"}
+
+
+def latin_axes(text):
+    return "".join(LOOKALIKES.get(letter, letter) for letter in text)
+
+
 OFF = "Случайное движение выключено."
 # Roles by their AT-SPI values; the names of the roles differ between at-spi releases.
 TREE = [
@@ -27,9 +37,9 @@ TREE = [
     (1, ROLE_PANEL, ""),
     (2, ROLE_IMAGE, "Фигура из блоков"),
     (1, ROLE_PANEL, ""),
-    (2, ROLE_LABEL, ROWS[0][0]),
-    (2, ROLE_LABEL, ROWS[1][0]),
-    (2, ROLE_LABEL, ROWS[2][0]),
+    (2, ROLE_LABEL, "Смещение по X:"),
+    (2, ROLE_LABEL, "Смещение по Y:"),
+    (2, ROLE_LABEL, "Смещение по Z:"),
     (2, ROLE_PUSH_BUTTON, "Random"),
     (2, ROLE_PUSH_BUTTON, "Исходное положение"),
 ] + [(2, ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
@@ -59,8 +69,12 @@ if notified:
           "the motion notice takes no focus and is not shown before the motion changes")
 image = program.find(ROLE_IMAGE, "Фигура из блоков")
 check(image.description == FIGURE + " " + OFF, "the drawing area says what it shows")
-for label_text, axis in ROWS:
-    label = program.find(ROLE_LABEL, label_text)
+labels = pyatspi.findAllDescendants(program.window, lambda node: node.getRole() == ROLE_LABEL)
+check(len(labels) == len(ROWS), "one label for each row")
+for label, (shown, axis) in zip(labels, ROWS):
+    # Label in name: the label's name holds the words it shows, with the Latin axis letter.
+    check(latin_axes(shown) in label.name and not set(LOOKALIKES) & set(label.name),
+          "the %s label's name %r holds its visible words %r" % (axis, label.name, shown))
     buttons = [program.find(ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
                for sign in ("отрицательный", "положительный")]
     check(all(relation_targets(button, pyatspi.RELATION_LABELLED_BY) == []

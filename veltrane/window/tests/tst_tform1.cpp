@@ -443,7 +443,7 @@ void tst_TForm1::accessibleTree_data()
     QTest::newRow("Panel1") << "Panel1" << QAccessible::Pane << "";
     QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << u"Фигура из блоков"_s;
     QTest::newRow("Panel2") << "Panel2" << QAccessible::Pane << "";
-    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << u"Поворот вокруг X:"_s;
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << u"Смещение по X:"_s;
     QTest::newRow("Button6") << "Button6" << QAccessible::PushButton
                              << u"Поворот вокруг X, отрицательный"_s;
     QTest::newRow("Button7") << "Button7" << QAccessible::PushButton
@@ -492,8 +492,8 @@ void tst_TForm1::rowLabels_data()
     QTest::newRow("Z") << "Label3" << QChar('Z') << QStringList { "Button3", "Button4" };
 }
 
-// A row's label names the row's axis in the words of its buttons' names, with the Latin letter
-// the names have, and labels neither button: each button's own name says the axis, and a label
+// A row's label is named by the words it shows, with the Latin axis letter where its text has
+// the Cyrillic Х, and labels neither button: each button's own name says the axis, and a label
 // would be said before it. Its text on the screen stays as laid out.
 void tst_TForm1::rowLabels()
 {
@@ -504,13 +504,13 @@ void tst_TForm1::rowLabels()
     const auto iface = [&](const QString& name) {
         return QAccessible::queryAccessibleInterface(m_form->findChild<QWidget*>(name));
     };
-    const QString row = u"Поворот вокруг "_s + axis;
-    QCOMPARE(iface(label)->text(QAccessible::Name), row + ':');
+    QCOMPARE(iface(label)->text(QAccessible::Name), u"Смещение по "_s + axis + ':');
     QCOMPARE(m_form->findChild<QLabel*>(label)->text(),
         u"Смещение по "_s + (axis == 'X' ? QChar(0x0425) : axis) + ':');
     QVERIFY(iface(label)->relations(QAccessible::AllRelations).isEmpty());
     for (const QString& button : buttons) {
-        QVERIFY(iface(button)->text(QAccessible::Name).startsWith(row + ", "));
+        QVERIFY(
+            iface(button)->text(QAccessible::Name).startsWith(u"Поворот вокруг "_s + axis + ", "));
         QVERIFY(iface(button)->relations(QAccessible::AllRelations).isEmpty());
     }
 }

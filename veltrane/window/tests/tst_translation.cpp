@@ -143,8 +143,12 @@ void tst_WindowLanguage::screenReaderTexts_data()
                              << u"Поворот вокруг Z, положительный"_s << "Turn about Z, positive";
     QTest::newRow("Image1") << "Image1" << QAccessible::Name << u"Фигура из блоков"_s
                             << "Box figure";
-    QTest::newRow("Label1") << "Label1" << QAccessible::Name << u"Поворот вокруг X:"_s
+    QTest::newRow("Label1") << "Label1" << QAccessible::Name << u"Смещение по X:"_s
                             << "Turn about X:";
+    QTest::newRow("Label2") << "Label2" << QAccessible::Name << u"Смещение по Y:"_s
+                            << "Turn about Y:";
+    QTest::newRow("Label3") << "Label3" << QAccessible::Name << u"Смещение по Z:"_s
+                            << "Turn about Z:";
     QTest::newRow("Button8 motion")
         << "Button8" << QAccessible::Description << u"Случайное движение выключено."_s
         << "Random motion is off.";
