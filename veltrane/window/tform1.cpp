@@ -230,16 +230,22 @@ QString TForm1::motionText() const
 // reset button: a screen reader says a change of the focused control's description, so the user
 // who presses either of them hears what the motion does now, and "where am I" tells it. Qt 6.4's
 // AT-SPI bridge sends the object instead of the new text with a change of description, or of
-// name, and a screen reader has nothing to say; there the motion notice announces each new state
-// while one of the two has the focus, which is when a change of its description would be said.
+// name, and a screen reader has nothing to say; there the motion notice announces what a press
+// of one of the two brings, while one of them has the focus, which is when a change of its
+// description would be said: the state it sets and, for "Random", the motion the chooser picks
+// next. The chooser's later picks are not announced: they would break into whatever the user
+// does next, the screen reader's review of the window too, and "where am I" tells them.
 void TForm1::describeMotion()
 {
     const QString motion = motionText();
     // The first description, at startup, is no change to announce.
-    if (MotionNotice && (Button8->hasFocus() || Button1->hasFocus())
+    if (MotionNotice && m_pressUntold && (Button8->hasFocus() || Button1->hasFocus())
         && !Button8->accessibleDescription().isEmpty()
         && Button8->accessibleDescription() != motion)
         announceMotion(motion);
+    // The press is answered once the motion is off or a motion runs.
+    if (!Timer2.isActive() || moving())
+        m_pressUntold = false;
     const QString description
         = tr("Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне.") + ' '
         + motion;
@@ -275,6 +281,7 @@ void TForm1::FormCreate()
 void TForm1::Button1Click()
 {
     m_motionStopped = false;
+    m_pressUntold = true;
     for (const TimerSpec& entry : Timers)
         setTimerEnabled(this->*entry.timer, false);
     for (QPushButton* button : { Button2, Button3, Button4, Button5, Button6, Button7, Button8 })
@@ -308,6 +315,7 @@ void TForm1::Button8Click()
 {
     // Only a motion that runs is stopped: a press while the chooser waits changes nothing.
     m_motionStopped = Timer2.isActive() && (m_motionStopped || moving());
+    m_pressUntold = true;
     if (Timer2.isActive()) {
         // Stop the current motion; the chooser keeps its interval and starts the next one.
         for (const MotionTimer& motion : Motions)

@@ -55,9 +55,12 @@ private:
     void announceMotion(const QString& motion);
 
     bool m_motionStopped = false; // "Random" stopped the last motion; the chooser picks the next
+    // A press of "Random" or of reset whose outcome has not been told yet: the state it sets, and
+    // after "Random" the motion the chooser picks next.
+    bool m_pressUntold = false;
     // Where Qt's AT-SPI bridge sends a change of description without its text: an empty,
-    // unfocusable notification shown anew with each new state of the motion while "Random" or the
-    // reset button has the focus, which a screen reader reads out.
+    // unfocusable notification shown anew with what a press of "Random" or of reset brings while
+    // one of the two has the focus, which a screen reader reads out.
     QWidget* MotionNotice = nullptr;
 
     CloseAfterFrame m_close { this };

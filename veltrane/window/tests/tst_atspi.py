@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: MIT
 
 # Reads veltrane's window over the AT-SPI bus as a screen reader does, and works it from there:
-# the tree's roles, names and descriptions, the rows' labels that label no button, the focused
-# button, "+ X" pressed through its action (the picture on the screen must change exactly as a
-# real click changes it), and random motion told in the descriptions of the drawing area and of
-# the focused "Random" and reset buttons, each change once. Where Qt's bridge sends such a change
+# the tree's roles, names and descriptions, the rows' labels, named by the words they show and
+# labelling no button, the focused button, "+ X" pressed through its action (the picture on the
+# screen must change exactly as a real click changes it), and random motion told in the
+# descriptions of the drawing area and of the focused "Random" and reset buttons, each change
+# once. Where Qt's bridge sends such a change
 # without its text (before Qt 6.8), the window also has a notification, of no size and never
-# focused, shown anew with each new state of the motion and named by it, once each, while one of
-# those two buttons has the focus, and not while another control has it.
+# focused, shown anew and named by what a press of one of those two buttons brings (the state it
+# sets, and the motion the chooser picks next), once each, while one of them has the focus, and
+# not for the chooser's later picks, nor while another control has the focus.
 #   tst_atspi.py VELTRANE GRAB-SCREEN
 import subprocess
 import sys
@@ -128,13 +130,23 @@ check(wait_until(lambda: image.description == FIGURE + " " + turning, 5),
       "the drawing area's description tells the motion")
 check(wait_until(lambda: random.description == turning), "so does Random's")
 told = [value for name, value in descriptions.values if name == "Random"]
-check(told == ["Случайное движение включено: направление выбирается.", turning],
+CHOOSING = "Случайное движение включено: направление выбирается."
+STOPPED = "Случайное движение: текущее движение остановлено, новое начнётся в течение 1,5 с."
+check(told == [CHOOSING, turning],
       "Random's description changed to random mode on, then to the motion: %s" % told)
+# The chooser's next pick is told in the descriptions too, which "where am I" reads, but it
+# answers no press: where the notice is needed, it is not shown for it.
+check(wait_until(lambda: random.description != turning, 10), "the chooser picks another motion")
+wait_until(lambda: False, 0.5)  # the bus's events of the pick delivered
+if notified:
+    check(announced() == [CHOOSING, turning],
+          "the notice was shown for the press and the motion it chose, not for the next pick: %s"
+          % announced())
 subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True)
-check(wait_until(lambda: random.description.startswith(
-    "Случайное движение: текущее движение остановлено")), "a second press tells the stop")
+check(wait_until(lambda: random.description == STOPPED), "a second press tells the stop")
 check(wait_until(lambda: random.description.startswith("Случайное движение: поворот"), 5),
       "and then the next motion")
+next_motion = random.description
 told = [value for name, value in descriptions.values if name == "Random"]
 check(all(a != b for a, b in zip(told, told[1:])), "no change is sent twice")
 
@@ -142,11 +154,10 @@ program.press(reset)
 check(wait_until(lambda: image.description == FIGURE + " " + OFF), "reset tells that the motion stopped")
 check(wait_until(lambda: (reset.name, OFF) in descriptions.values),
       "the reset button's description changed to random motion off")
-told = [value for name, value in descriptions.values if name == "Random"]
 if notified:
     check(wait_until(lambda: announced()[-1:] == [OFF]), "the notice is shown for the reset")
-    check(announced() == told,
-          "the notice was shown once for each new state, named by it: %s" % announced())
+    check(announced() == [CHOOSING, turning, STOPPED, next_motion, OFF],
+          "the notice was shown once for what each press brought, named by it: %s" % announced())
     box = notice.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     check(notice.getState().contains(pyatspi.STATE_SHOWING) and box.width * box.height <= 0
           and program.focused() == random, "shown, it still takes no room and no focus")
