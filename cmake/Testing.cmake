@@ -38,3 +38,32 @@ function(add_atspi_test name script program)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
         "PYTHONPATH=${PROJECT_SOURCE_DIR}/common/tests;PYTHONDONTWRITEBYTECODE=1;LANG=C.UTF-8;LC_ALL=C.UTF-8;LANGUAGE=")
 endfunction()
+
+# use_test_locales(TEST)
+#   The translation tests start their programs under the locales of a user's machine (en_US,
+#   en_GB, ru_RU, de_DE, all UTF-8). A bare machine has none of them installed, and glibc would
+#   give such a run the C locale in their place. So the build makes them from glibc's sources
+#   (Debian's locales package) with localedef into build/locales, and TEST finds them there
+#   through LOCPATH; the C locale, C.UTF-8 and POSIX are glibc's own.
+function(use_test_locales name)
+    set(dir ${CMAKE_BINARY_DIR}/locales)
+    if(NOT TARGET test_locales)
+        find_program(LOCALEDEF localedef REQUIRED)
+        set(made)
+        foreach(locale en_US en_GB ru_RU de_DE)
+            if(NOT EXISTS /usr/share/i18n/locales/${locale})
+                message(FATAL_ERROR "the translation tests make the locale ${locale} from "
+                    "/usr/share/i18n/locales, which Debian's locales package holds "
+                    "(tools/setup.sh deps installs it)")
+            endif()
+            add_custom_command(OUTPUT ${dir}/${locale}.UTF-8/LC_CTYPE
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+                COMMAND ${LOCALEDEF} -i ${locale} -f UTF-8 ${dir}/${locale}.UTF-8
+                COMMENT "Making the test locale ${locale}.UTF-8" VERBATIM)
+            list(APPEND made ${dir}/${locale}.UTF-8/LC_CTYPE)
+        endforeach()
+        add_custom_target(test_locales ALL DEPENDS ${made})
+    endif()
+    add_dependencies(${name} test_locales)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LOCPATH=${dir})
+endfunction()

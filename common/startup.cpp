@@ -55,7 +55,7 @@ namespace {
 
 void maskFloatingPointExceptions()
 {
-#if defined(__GLIBC__)
+#ifdef __GLIBC__
     fedisableexcept(FE_ALL_EXCEPT);
 #endif
     std::feclearexcept(FE_ALL_EXCEPT);

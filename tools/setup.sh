@@ -20,6 +20,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The LLVM version of this release (clang-format, clang, clang-tidy): 19, or 21 on Debian testing.
+llvm=$("$root/tools/llvm-version")
 # What building and running the programs needs: all that `run` installs, and what a packager's
 # build (-DBUILD_TESTING=OFF) asks for.
 run_packages=(
@@ -38,9 +40,9 @@ test_packages=(
     # the X tests' and benchmarks' libraries are found through pkg-config; Google Benchmark
     pkgconf libbenchmark-dev
     # the format check, the second compiler, and the static analysis of the clang_tidy test
-    clang-format-19 clang-19 clang-tidy-19
-    # headless tests
-    xvfb xauth
+    "clang-format-$llvm" "clang-$llvm" "clang-tidy-$llvm"
+    # headless tests; the translation tests make their locales from glibc's sources (locales)
+    xvfb xauth locales
     # the closing test drives a second program's window through X: core protocol and XTEST; the
     # start-up benchmark watches windows being drawn from outside (DAMAGE), beside glxgears
     libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev mesa-utils
@@ -58,14 +60,16 @@ test_packages=(
     file devscripts lintian groff-base reuse git
 )
 
-# Each name is the package's own in both Debian 12 and 13 (pkgconf, not the transitional
-# pkg-config of both; no name that only one of them provides, such as libqt6opengl6-dev, which is
-# a virtual name on 13 that dpkg never shows installed). The setup_packages test checks this on
-# the release it runs on, and CI runs it on both, so a second run asks apt for nothing.
-release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_ID:-}")
+# Each name is the package's own in Debian 12, 13 and testing (pkgconf, not the transitional
+# pkg-config; no name that only some of them provide, such as libqt6opengl6-dev, which is a
+# virtual name on 13 that dpkg never shows installed). The setup_packages test checks this on
+# the release it runs on, and CI runs it on 12 and 13, so a second run asks apt for nothing.
+# Testing's /etc/os-release has a codename (forky) and no VERSION_ID.
+release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_ID:-${VERSION_CODENAME:-}}")
 case $release in
-debian-12 | debian-13) ;;
-*) echo "setup: made for Debian 12 and 13, not '$release'; a package may be named otherwise" >&2 ;;
+debian-12 | debian-13 | debian-forky) ;;
+*) echo "setup: made for Debian 12, 13 and testing (forky), not '$release'; a package may be" \
+    "named otherwise" >&2 ;;
 esac
 
 install_missing() { # install_missing PACKAGE...
@@ -162,7 +166,8 @@ test)
     mkdir -p "$root/build-clang"
     clang_log=$root/build-clang/setup-build.log
     set -m
-    CC=clang-19 CXX=clang++-19 nice -n 10 "${BASH_SOURCE[0]}" build-clang >"$clang_log" 2>&1 &
+    CC="clang-$llvm" CXX="clang++-$llvm" nice -n 10 "${BASH_SOURCE[0]}" build-clang \
+        >"$clang_log" 2>&1 &
     clang_job=$!
     set +m
     trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT

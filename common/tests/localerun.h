@@ -92,11 +92,42 @@ inline void checkProgramShows(const QString& binary, const QStringList& variable
         20000);
 }
 
-// A test row's check: the run under the locale passes, expecting the language.
+// Whether the locale that the variables give has another encoding than UTF-8: the C locale, set as
+// C or POSIX or left to default (LC_ALL before LC_CTYPE before LANG, as glibc reads them). The
+// other locales the tests use are UTF-8 ones, which the build makes for them (LOCPATH).
+inline bool notUtf8(const QStringList& variables)
+{
+    const QProcessEnvironment environment = localeEnvironment(variables);
+    QString ctype;
+    for (const char* name : { "LC_ALL", "LC_CTYPE", "LANG" })
+        if (ctype.isEmpty())
+            ctype = environment.value(QString::fromLatin1(name));
+    return ctype.isEmpty() || ctype == "C" || ctype == "POSIX";
+}
+
+// What Qt 6.5 and later say as a program starts under a locale whose encoding is not UTF-8 (Qt
+// 6.4 says nothing): the program goes on in C.UTF-8. A user of the C locale sees it; under the
+// test's other locales, which are set up for the runs, no one does.
+inline QString utf8Notice()
+{
+    if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
+        return {};
+    return QStringLiteral("Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which "
+                          "is not UTF-8.\nQt depends on a UTF-8 locale, and has switched to "
+                          "\"C.UTF-8\" instead.\n");
+}
+
+// A test row's check: the run under the locale passes, expecting the language, and starts with
+// the notice of an encoding other than UTF-8 where Qt gives one, and only there.
 inline void checkRunUnderLocale(const QStringList& variables, const QString& language)
 {
     QString output;
     QVERIFY2(runUnderLocale(variables, language, &output), qPrintable(output));
+    const QString notice = notUtf8(variables) ? utf8Notice() : QString();
+    if (notice.isEmpty())
+        QVERIFY2(!output.contains("UTF-8 locale"), qPrintable(output));
+    else
+        QVERIFY2(output.startsWith(notice), qPrintable(output));
 }
 
 // The test program's main: RUN is the test of one run under a locale, TEST the one that starts

@@ -100,7 +100,13 @@ void GLSurface::render()
         QImage image(pixels, QImage::Format_RGBA8888);
         glReadPixels(
             0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-        m_grabbed = image.mirrored(); // OpenGL's rows run from the bottom up
+        // OpenGL's rows run from the bottom up. Qt 6.9 names the flip flipped(); mirrored(), all
+        // that Qt 6.4 and 6.8 have, is deprecated from then on.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+        m_grabbed = image.flipped(Qt::Vertical);
+#else
+        m_grabbed = image.mirrored();
+#endif
     }
     if (!isExposed())
         return;

@@ -128,7 +128,15 @@ void tst_WindowLanguage::scrollBarMenu()
     const QPoint at = bar->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
     QApplication::sendEvent(bar, &event);
-    QCOMPARE(entries, inRussian() ? russian : english);
+    // Qt 6.4 and 6.8 run the menu in a loop of its own (QMenu::exec) within the event, where the
+    // reader finds it. Qt 6.11 makes it with createStandardContextMenu(), new in QScrollBar since
+    // 6.10, pops it up (QMenu::popup) and returns from the event with it open: the reader finds
+    // it here.
+    constexpr bool popsUp = QT_VERSION >= QT_VERSION_CHECK(6, 10, 0);
+    QCOMPARE(entries.isEmpty(), popsUp);
+    QCOMPARE(QApplication::activePopupWidget() != nullptr, popsUp);
+    QTRY_COMPARE(entries, inRussian() ? russian : english);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(bar->value(), 0); // closing the menu chose nothing
 }
 

@@ -111,6 +111,13 @@ int movingK(TForm1& form)
     return state.startsWith("moving") ? state.back().digitValue() : 0;
 }
 
+// The motion whose timer runs, or none while random motion moves nothing.
+const Motion* runningMotion(TForm1& form)
+{
+    const int k = movingK(form);
+    return k >= 1 && k <= int(std::size(Motions)) ? &Motions[k - 1] : nullptr;
+}
+
 } // namespace
 
 class tst_Motion : public QObject {
@@ -232,11 +239,12 @@ void tst_Motion::stateTable()
     } else if (event == "chooser") {
         m_form->Timer2Timer();
     } else if (event == "motion") {
-        const Motion& motion = Motions[movingK(*m_form) - 1];
+        const Motion* motion = runningMotion(*m_form);
+        QVERIFY(motion);
         const Pose pose = currentPose();
-        (m_form.get()->*motion.tick)();
-        QCOMPARE(StepAngle, motion.angle);
-        QCOMPARE(stepsTurned(pose, motion.axis, motion.angle), 1);
+        (m_form.get()->*motion->tick)();
+        QCOMPARE(StepAngle, motion->angle);
+        QCOMPARE(stepsTurned(pose, motion->axis, motion->angle), 1);
     } else if (event == "reset") {
         click(m_form->Button1);
     } else if (event == "manual") {
@@ -398,11 +406,12 @@ void tst_Motion::resetDuringMotion()
     const QImage initial = initialPicture();
     click(m_form->Button8);
     m_form->Timer2Timer();
-    const Motion& motion = Motions[movingK(*m_form) - 1];
-    QSignalSpy steps(&(m_form.get()->*motion.timer), &QTimer::timeout);
+    const Motion* motion = runningMotion(*m_form);
+    QVERIFY(motion);
+    QSignalSpy steps(&(m_form.get()->*motion->timer), &QTimer::timeout);
     const Pose pose = currentPose();
     QTRY_VERIFY(steps.count() >= 2);
-    QCOMPARE(stepsTurned(pose, motion.axis, motion.angle), steps.count());
+    QCOMPARE(stepsTurned(pose, motion->axis, motion->angle), steps.count());
     QVERIFY(m_form->Image1->canvas() != initial);
 
     click(m_form->Button1);
