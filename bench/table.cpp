@@ -133,7 +133,7 @@ QString percent(double share, int decimals = 2)
 // How a field's values are shown.
 QString shown(const QString& field, double value)
 {
-    if (field == "seconds" || field == "mapped_s")
+    if (field == "seconds" || field == "mapped_s" || field == "waited_s")
         return duration(value);
     if (field == "peak_rss_kib")
         return megabytes(value);
@@ -328,6 +328,21 @@ int main(int argc, char* argv[])
         "Startup/bare_veltrane", std::nullopt, "mapped_s");
     ratioRow("4. veltrane CPU until its first frame vs a bare window", "Startup/veltrane",
         "Startup/bare_veltrane", std::nullopt, "cpu_s");
+    // What a busy machine adds to those times: the threads were ready to run but had no CPU.
+    // On a machine that runs nothing else it stays small beside the times above.
+    for (const QString program : { "veltrane", "glfaces" }) {
+        const QString what = QStringLiteral(
+            "4. %1 and its floor waiting for a CPU until the first frame, all threads")
+                                 .arg(program);
+        const auto run = median("Startup/" + program, "waited_s");
+        const auto floor = median("Startup/bare_" + program, "waited_s");
+        if (run && floor)
+            row(what,
+                QStringLiteral("%1 / %2").arg(shown("waited_s", *run), shown("waited_s", *floor)),
+                "(context)", std::nullopt);
+        else
+            notMeasured(what, "(context)", false);
+    }
     ratioRow("4. glfaces start to first frame vs glxgears (a peer)", "Startup/glfaces",
         "Startup/glxgears", std::nullopt);
     ratioRow("4. glfaces peak RSS vs glxgears (a peer)", "Startup/glfaces", "Startup/glxgears",
