@@ -22,6 +22,10 @@ results=$build/bench-results
 plot=$(realpath -m "${2:-$results/ratios.svg}")
 rm -rf "$results"
 mkdir -p "$results"
+# The machine's load average (1, 5 and 15 minutes) before the first program and after the last:
+# a figure is worth publishing only from a machine that ran nothing else meanwhile.
+load_average() { cut -d' ' -f1-3 /proc/loadavg; }
+load_start=$(load_average)
 
 # Each program: NAME, then how to start it. Repetitions are interleaved at random, so a drift of
 # the machine's speed touches a figure and its floor alike; the table takes medians.
@@ -50,5 +54,6 @@ run startup "$root/tools/xvfb-exec" "$bin/bench_startup" \
 run motion "$root/tools/xvfb-exec" "$bin/bench_veltrane_motion" --seconds=5 \
     --benchmark_repetitions=4 "${interleaved[@]}"
 
-"$bin/bench_table" --svg="$plot" "$results"/{step,frame,startup,motion}.json | tee "$results/table.md"
+"$bin/bench_table" --svg="$plot" --load="$load_start" --load="$(load_average)" --cpus="$(nproc)" \
+    "$results"/{step,frame,startup,motion}.json | tee "$results/table.md"
 echo "bench: the plot is in $plot" >&2

@@ -10,7 +10,7 @@
 //                 and every pixel of it has been drawn, and the process's peak memory (RSS, from
 //                 wait4 once it has been ended right after that frame); mapped_s is the part
 //                 of the time until the window was mapped, cpu_s the process's CPU time until the
-//                 frame
+//                 frame, waited_s the time its threads were ready to run but waited for a CPU
 //   Keys/NAME     the CPU time the whole process spends while it takes 150 presses of the Down
 //                 arrow on its focused scroll bar, 30 a second, with the frames they bring
 //
@@ -88,24 +88,10 @@ public:
     int error() const { return m_error; }
 
     // The CPU time of every thread the process has now, in seconds.
-    double cpuSeconds() const
-    {
-        double milliseconds = 0;
-        const std::string tasks = "/proc/" + std::to_string(m_pid) + "/task";
-        DIR* directory = opendir(tasks.c_str());
-        if (!directory)
-            return 0;
-        while (const dirent* task = readdir(directory)) {
-            if (task->d_name[0] == '.')
-                continue;
-            std::ifstream sched(tasks + '/' + task->d_name + "/sched");
-            for (std::string line; std::getline(sched, line);)
-                if (line.rfind("se.sum_exec_runtime", 0) == 0)
-                    milliseconds += std::atof(line.substr(line.find(':') + 1).c_str());
-        }
-        closedir(directory);
-        return milliseconds / 1e3;
-    }
+    double cpuSeconds() const { return threadsSeconds(0); }
+    // The time every thread the process has now spent ready to run but waiting for a CPU (on a
+    // run queue), in seconds: next to nothing on a machine that runs nothing else.
+    double waitedSeconds() const { return threadsSeconds(1); }
 
     // Ends the process (if it has not ended by itself) and returns its peak RSS in KiB.
     long end()
@@ -134,6 +120,28 @@ public:
     static constexpr int EndTimeoutMs = 10000;
 
 private:
+    // One field of the scheduler's statistics, summed over the process's threads:
+    // /proc/PID/task/TID/schedstat holds the nanoseconds on a CPU, those waiting on a run queue,
+    // and the number of time slices.
+    double threadsSeconds(int field) const
+    {
+        double nanoseconds = 0;
+        const std::string tasks = "/proc/" + std::to_string(m_pid) + "/task";
+        DIR* directory = opendir(tasks.c_str());
+        if (!directory)
+            return 0;
+        while (const dirent* task = readdir(directory)) {
+            if (task->d_name[0] == '.')
+                continue;
+            std::ifstream schedstat(tasks + '/' + task->d_name + "/schedstat");
+            double values[2] = {};
+            if (schedstat >> values[0] >> values[1])
+                nanoseconds += values[field];
+        }
+        closedir(directory);
+        return nanoseconds / 1e9;
+    }
+
     pid_t m_pid = 0;
     int m_error = 0;
     long m_peakKib = 0;
@@ -186,7 +194,7 @@ void Startup(benchmark::State& state, const std::vector<std::string>& command, b
 {
     std::unique_ptr<Process> process;
     firstFrame(state, command, process); // the first start fills the system's caches
-    double peakKib = 0, mappedSeconds = 0, cpuSeconds = 0;
+    double peakKib = 0, mappedSeconds = 0, cpuSeconds = 0, waitedSeconds = 0;
     for ([[maybe_unused]] auto _ : state) {
         const XWatch::Frame frame = firstFrame(state, command, process);
         if (litScene && !showsScene(watch(), frame.window))
@@ -194,6 +202,7 @@ void Startup(benchmark::State& state, const std::vector<std::string>& command, b
         state.SetIterationTime(double(frame.drawnNs - process->startedNs) / 1e9);
         mappedSeconds += double(frame.mappedNs - process->startedNs) / 1e9;
         cpuSeconds += process->cpuSeconds();
+        waitedSeconds += process->waitedSeconds();
         peakKib += double(process->end());
     }
     state.counters["peak_rss_kib"]
@@ -203,6 +212,9 @@ void Startup(benchmark::State& state, const std::vector<std::string>& command, b
         = benchmark::Counter(mappedSeconds, benchmark::Counter::kAvgIterations);
     // ... and how much of it the process spent working, on all its threads.
     state.counters["cpu_s"] = benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
+    // ... and how long its threads were ready to run but had no CPU: what a busy machine adds.
+    state.counters["waited_s"]
+        = benchmark::Counter(waitedSeconds, benchmark::Counter::kAvgIterations);
 }
 
 constexpr int KeyPresses = 150;

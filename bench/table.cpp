@@ -4,8 +4,10 @@
 // Reads the JSON results of the benchmark programs and prints one Markdown table: every row's
 // measured figure, its goal and whether the goal is met. Each figure is the median over the
 // repetitions of a run. With --svg=FILE it also draws every ratio row as a bar against its floor
-// (1 ×) and its goal, in an SVG picture.
-//   bench_table [--svg=FILE] RESULT.json...
+// (1 ×) and its goal, in an SVG picture. Given the machine's load average (the first three
+// fields of /proc/loadavg) before the benchmarks and after them, and its number of CPUs, the
+// table's first line says what else the machine was doing.
+//   bench_table [--svg=FILE] [--load="1 5 15" --load="1 5 15" [--cpus=N]] RESULT.json...
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -131,7 +133,7 @@ QString percent(double share, int decimals = 2)
 // How a field's values are shown.
 QString shown(const QString& field, double value)
 {
-    if (field == "seconds" || field == "mapped_s")
+    if (field == "seconds" || field == "mapped_s" || field == "waited_s")
         return duration(value);
     if (field == "peak_rss_kib")
         return megabytes(value);
@@ -247,23 +249,37 @@ bool writePlot(const QString& path)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QString plot;
-    bool read = true;
+    QString plot, cpus;
+    QStringList loads;
+    bool read = true, options = true;
     int results = 0;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument.startsWith("--svg=")) {
+        if (argument.startsWith("--svg=") && argument.size() > 6)
             plot = argument.mid(6);
-        } else {
+        else if (argument.startsWith("--load="))
+            loads.append(argument.mid(7).simplified());
+        else if (argument.startsWith("--cpus="))
+            cpus = argument.mid(7);
+        else if (argument.startsWith("--"))
+            options = false;
+        else {
             read = load(argument) && read;
             ++results;
         }
     }
-    if (!read || results == 0 || (plot.isEmpty() && argc - 1 > results)) {
-        std::fprintf(stderr, "usage: bench_table [--svg=FILE] RESULT.json...\n");
+    if (!read || !options || results == 0 || (!loads.isEmpty() && loads.size() != 2)
+        || (!cpus.isEmpty() && loads.isEmpty())) {
+        std::fprintf(stderr,
+            "usage: bench_table [--svg=FILE] [--load=\"1 5 15\" --load=\"1 5 15\" [--cpus=N]] "
+            "RESULT.json...\n");
         return 2;
     }
 
+    if (!loads.isEmpty())
+        std::printf("Load average (1, 5, 15 min): %s before the benchmarks, %s after them%s.\n\n",
+            qPrintable(loads[0]), qPrintable(loads[1]),
+            cpus.isEmpty() ? "" : qPrintable(QStringLiteral(", on %1 CPUs").arg(cpus)));
     std::printf("| measurement | measured | goal | met |\n|---|---|---|---|\n");
 
     // 1. The rotation command.
@@ -312,6 +328,21 @@ int main(int argc, char* argv[])
         "Startup/bare_veltrane", std::nullopt, "mapped_s");
     ratioRow("4. veltrane CPU until its first frame vs a bare window", "Startup/veltrane",
         "Startup/bare_veltrane", std::nullopt, "cpu_s");
+    // What a busy machine adds to those times: the threads were ready to run but had no CPU.
+    // On a machine that runs nothing else it stays small beside the times above.
+    for (const QString program : { "veltrane", "glfaces" }) {
+        const QString what = QStringLiteral(
+            "4. %1 and its floor waiting for a CPU until the first frame, all threads")
+                                 .arg(program);
+        const auto run = median("Startup/" + program, "waited_s");
+        const auto floor = median("Startup/bare_" + program, "waited_s");
+        if (run && floor)
+            row(what,
+                QStringLiteral("%1 / %2").arg(shown("waited_s", *run), shown("waited_s", *floor)),
+                "(context)", std::nullopt);
+        else
+            notMeasured(what, "(context)", false);
+    }
     ratioRow("4. glfaces start to first frame vs glxgears (a peer)", "Startup/glfaces",
         "Startup/glxgears", std::nullopt);
     ratioRow("4. glfaces peak RSS vs glxgears (a peer)", "Startup/glfaces", "Startup/glxgears",

@@ -14,6 +14,7 @@
 #   tools/setup.sh bench                    build in Release, run the benchmarks, print their
 #                                           table and redraw docs/performance.svg
 #   tools/setup.sh deps                     only install the packages (both sets)
+#   tools/setup.sh deps check-run           only what tools/check-run adds for itself
 #   tools/setup.sh packages                 list the packages of both sets, one a line
 #   tools/setup.sh build-clang              only the clang build, warnings as errors (test
 #                                           runs it in the background)
@@ -58,7 +59,13 @@ test_packages=(
     # devscripts, lintian reads the .deb, groff lints the manual pages, reuse the licences (and
     # asks git which files it ignores)
     file devscripts lintian groff-base reuse git
+    # tools/check-run, which runs `run` as a user would: an X client that reads the window's
+    # pixels and asks it to close
+    python3-xlib
 )
+# What tools/check-run installs before it runs `run`, all of it from the set above and none of it
+# what building needs, so that `run` still shows it installs everything it needs itself.
+check_run_packages=(xvfb python3-xlib)
 
 # Each name is the package's own in Debian 12, 13 and testing (pkgconf, not the transitional
 # pkg-config; no name that only some of them provide, such as libqt6opengl6-dev, which is a
@@ -121,7 +128,11 @@ runtime_dir() {
 cmd=${1:-run}
 case "$cmd" in
 deps)
-    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    case "${2:-}" in
+    "") install_missing "${run_packages[@]}" "${test_packages[@]}" ;;
+    check-run) install_missing "${check_run_packages[@]}" ;;
+    *) echo "setup: deps takes check-run or nothing, not '$2'" >&2; exit 2 ;;
+    esac
     ;;
 packages)
     printf '%s\n' "${run_packages[@]}" "${test_packages[@]}"
