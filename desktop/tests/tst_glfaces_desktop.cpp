@@ -14,6 +14,7 @@
 #include "glsurface.h"
 #include "pixelformat.h"
 #include "tform1.h"
+#include "userexposes.h"
 
 #include <QOpenGLContext>
 #include <QSignalSpy>
@@ -81,6 +82,7 @@ private:
 
 void tst_GlfacesDesktop::initTestCase()
 {
+    userexposes::forTheTests();
     QTest::failOnWarning(QRegularExpression(".*"));
     QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
 }

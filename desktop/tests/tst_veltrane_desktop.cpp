@@ -10,6 +10,7 @@
 #include "figure.h"
 #include "framewatch.h"
 #include "tform1.h"
+#include "userexposes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -73,6 +74,7 @@ private:
 
 void tst_VeltraneDesktop::initTestCase()
 {
+    userexposes::forTheTests();
     QTest::failOnWarning(QRegularExpression(".*"));
     QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
 }
