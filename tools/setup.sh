@@ -154,7 +154,7 @@ configure() { # configure DIR TYPE COMPILER [-DNAME=VALUE...]
     fi
     if [ -n "$stale" ]; then
         CXX=$compiler cmake -S "$root" -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE="$type" \
-            -DCMAKE_CXX_COMPILER_LAUNCHER= -DQt6_DIR="$(qt_dir)" "$@"
+            -DCMAKE_CXX_COMPILER_LAUNCHER:STRING= -DQt6_DIR:PATH="$(qt_dir)" "$@"
     fi
 }
 
