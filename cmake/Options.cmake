@@ -18,6 +18,17 @@
 # shadows it, so that if(NAME) reads the decision and CTest's option(BUILD_TESTING) leaves it.
 function(feature name doc)
     cmake_parse_arguments(F "" "GATE" "" ${ARGN})
+    # A folder configured before these options took three values holds a BOOL of option(), whose
+    # ON was the default where a part was found (or always, for BUILD_TESTING) rather than a
+    # choice: it is taken as AUTO from now on, and an OFF stays OFF.
+    get_property(type CACHE ${name} PROPERTY TYPE)
+    if(type STREQUAL "BOOL")
+        set_property(CACHE ${name} PROPERTY TYPE STRING)
+        if($CACHE{${name}})
+            message(STATUS "${name}: the ON of an earlier configure's option is taken as AUTO")
+            set_property(CACHE ${name} PROPERTY VALUE AUTO)
+        endif()
+    endif()
     set(${name} AUTO CACHE STRING "${doc}: AUTO (on where all it needs is found), ON or OFF")
     set_property(CACHE ${name} PROPERTY STRINGS AUTO ON OFF)
     string(TOUPPER "$CACHE{${name}}" asked)
