@@ -146,6 +146,7 @@ configure() { # configure DIR TYPE COMPILER [-DNAME=VALUE...]
         for setting in "-DCMAKE_BUILD_TYPE=$type" -DCMAKE_CXX_COMPILER_LAUNCHER= "$@"; do
             setting=${setting#-D}
             key=${setting%%=*} value=${setting#*=}
+            key=${key%%:*}
             [ "$(cached "$dir" "$key")" = "$value" ] || stale+=" $key=$value"
         done
         [ -z "$stale" ] || echo "setup: configuring ${dir#"$root"/}/ again for$stale"
@@ -206,7 +207,7 @@ run)
     if [ -f "$root/build/CMakeCache.txt" ]; then
         configure "$root/build" RelWithDebInfo "$gxx"
     else
-        configure "$root/build" RelWithDebInfo "$gxx" -DBUILD_TESTING=OFF
+        configure "$root/build" RelWithDebInfo "$gxx" -DBUILD_TESTING:STRING=OFF
     fi
     cmake --build "$root/build" --parallel "$(nproc)" --target "$program"
     runtime_dir
@@ -221,8 +222,11 @@ test)
     esac
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     runtime_dir
-    # Every test, and the benchmarks' smoke runs, in the g++ build that the others repeat.
-    gcc_suite=(-DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON -DONE_BUILD_TESTS=ON -DCLANG_TIDY_TEST=ON)
+    # Every test, and the benchmarks' smoke runs, in the g++ build that the others repeat. The
+    # parts are asked for by name, with the type of their cache entries (AUTO, ON or OFF), which
+    # an older folder's option() of ON or OFF takes from them.
+    gcc_suite=(-DBUILD_TESTING:STRING=ON -DBUILD_BENCHMARKS:STRING=ON -DONE_BUILD_TESTS:STRING=ON
+        -DCLANG_TIDY_TEST:STRING=ON)
     if [ -n "$quick" ]; then
         build "$root/build" RelWithDebInfo "$gxx" "${gcc_suite[@]}"
         ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
@@ -244,8 +248,8 @@ test)
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
     # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
     # The tests whose outcome no build flavour changes ran in build/ already.
-    build "$root/build-asan" RelWithDebInfo "$gxx" -DSANITIZE=ON -DBUILD_TESTING=ON \
-        -DBUILD_BENCHMARKS=ON -DCLANG_TIDY_TEST=OFF -DONE_BUILD_TESTS=OFF
+    build "$root/build-asan" RelWithDebInfo "$gxx" -DSANITIZE=ON -DBUILD_TESTING:STRING=ON \
+        -DBUILD_BENCHMARKS:STRING=ON -DCLANG_TIDY_TEST:STRING=OFF -DONE_BUILD_TESTS:STRING=OFF
     # Mesa unloads its driver when the last GL context goes, before LeakSanitizer looks at the
     # heap at exit, so the driver's blocks would show from an unknown module that no suppression
     # can name. Preloaded, the driver stays mapped to the end and what it still holds stays
@@ -273,12 +277,13 @@ test)
     ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$(nproc)"
     ;;
 build-clang)
-    build "$root/build-clang" RelWithDebInfo "$clang_cxx" -DWARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON \
-        -DBUILD_BENCHMARKS=ON -DCLANG_TIDY_TEST=OFF -DONE_BUILD_TESTS=OFF
+    build "$root/build-clang" RelWithDebInfo "$clang_cxx" -DWARNINGS_AS_ERRORS=ON \
+        -DBUILD_TESTING:STRING=ON -DBUILD_BENCHMARKS:STRING=ON -DCLANG_TIDY_TEST:STRING=OFF \
+        -DONE_BUILD_TESTS:STRING=OFF
     ;;
 bench)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
-    build "$root/build-release" Release "$gxx" -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON
+    build "$root/build-release" Release "$gxx" -DBUILD_TESTING:STRING=OFF -DBUILD_BENCHMARKS:STRING=ON
     runtime_dir
     # The table goes to the terminal (and build-release/bench-results/table.md); the plot of
     # each ratio against its floor to docs/performance.svg, the one docs/performance.md shows.
