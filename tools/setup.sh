@@ -79,6 +79,17 @@ debian-12 | debian-13 | debian-forky) ;;
     "named otherwise" >&2 ;;
 esac
 
+# The two compilers, each by the path of the program itself: an unversioned clang++ may be another
+# LLVM release (Debian 12's default is clang 14, which cannot read libstdc++ 12's ranges), and
+# a g++ found on PATH may be a wrapper (/usr/lib/ccache) or the user's own.
+gxx=/usr/bin/g++
+clang_cxx="/usr/bin/clang++-$llvm"
+# Nothing of the user's environment chooses the compiler, its flags, a launcher, the generator or
+# where CMake looks for Qt: the build folders are the set-up's own. A folder of one's own, configured
+# by hand, takes them.
+unset CC CXX CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_PREFIX_PATH CMAKE_CXX_COMPILER_LAUNCHER \
+    CMAKE_GENERATOR CMAKE_TOOLCHAIN_FILE CMAKE_BUILD_TYPE
+
 install_missing() { # install_missing PACKAGE...
     local missing=()
     for p in "$@"; do
@@ -86,32 +97,80 @@ install_missing() { # install_missing PACKAGE...
             || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    # sudo for apt-get and for nothing else; everything after it runs as the one who started this.
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null || ! sudo -v; then
+            echo "setup: missing ${missing[*]}; without sudo, install them as root with" >&2
+            echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "setup: installing ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-configure() { # configure DIR TYPE [-DNAME=VALUE...]
-    local dir=$1 type=$2
-    shift 2
-    # Configured once; again only when a setting differs from the folder's cache (say a folder
-    # that `run` made without the tests, which `test` then turns on).
-    local setting stale=
-    [ -f "$dir/CMakeCache.txt" ] || stale=yes
-    for setting in "-DCMAKE_BUILD_TYPE=$type" "$@"; do
-        setting=${setting#-D}
-        [ -n "$stale" ] || grep -qxE "${setting%%=*}(:[A-Z]+)?=${setting#*=}" "$dir/CMakeCache.txt" \
-            || stale=yes
-    done
-    if [ -n "$stale" ]; then
-        cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
+cached() { # cached DIR NAME: NAME's value in DIR's cache, empty where it has none
+    sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt" | head -n 1
+}
+
+qt_dir() { echo "/usr/lib/$("$gxx" -print-multiarch)/cmake/Qt6"; }
+
+renew() { # renew DIR COMPILER
+    local dir=$1 compiler=$2 reason= qt_dir
+    qt_dir=$(qt_dir)
+    # A folder made by another compiler (a folder of an older set-up: clang++, which was clang 14),
+    # from another clone, by another generator or with another Qt is made anew: CMake keeps
+    # those choices for good, and a compiler changed in place would link objects of both.
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        local was
+        was=$(cached "$dir" CMAKE_CXX_COMPILER)
+        [ -n "$was" ] && [ "$(realpath -m "$was")" = "$(realpath -m "$compiler")" ] \
+            || reason="its compiler is ${was:-none}, not $compiler"
+        was=$(cached "$dir" CMAKE_HOME_DIRECTORY)
+        [ -n "$reason" ] || [ "$(realpath -m "$was")" = "$(realpath -m "$root")" ] \
+            || reason="it was made for the sources in $was"
+        was=$(cached "$dir" CMAKE_GENERATOR)
+        [ -n "$reason" ] || [ "$was" = "Unix Makefiles" ] || reason="its generator is $was"
+        was=$(cached "$dir" Qt6_DIR)
+        [ -n "$reason" ] || [ -z "$was" ] || [ "$(realpath -m "$was")" = "$(realpath -m "$qt_dir")" ] \
+            || reason="its Qt is $was, not $qt_dir"
+    fi
+    if [ -n "$reason" ]; then
+        echo "setup: making ${dir#"$root"/}/ anew: $reason"
+        # All but the clang build's log, which its own run may be writing.
+        find "$dir" -mindepth 1 -maxdepth 1 ! -name setup-build.log -exec rm -rf {} +
     fi
 }
 
-build() { # build DIR TYPE [-DNAME=VALUE...]
+configure() { # configure DIR TYPE COMPILER [-DNAME=VALUE...]
+    local dir=$1 type=$2 compiler=$3
+    shift 3
+    renew "$dir" "$compiler"
+    # Configured once; again only when a setting differs from the folder's cache (say a folder
+    # that `run` made without the tests, which `test` then turns on), and the set-up says which.
+    local setting key value stale=
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        for setting in "-DCMAKE_BUILD_TYPE=$type" -DCMAKE_CXX_COMPILER_LAUNCHER= "$@"; do
+            setting=${setting#-D}
+            key=${setting%%=*} value=${setting#*=}
+            key=${key%%:*}
+            [ "$(cached "$dir" "$key")" = "$value" ] || stale+=" $key=$value"
+        done
+        [ -z "$stale" ] || echo "setup: configuring ${dir#"$root"/}/ again for$stale"
+    else
+        stale=yes
+    fi
+    if [ -n "$stale" ]; then
+        CXX=$compiler cmake -S "$root" -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE="$type" \
+            -DCMAKE_CXX_COMPILER_LAUNCHER:STRING= -DQt6_DIR:PATH="$(qt_dir)" "$@"
+    fi
+}
+
+build() { # build DIR TYPE COMPILER [-DNAME=VALUE...]
     configure "$@"
     cmake --build "$1" --parallel "$(nproc)"
 }
@@ -126,6 +185,18 @@ runtime_dir() {
 }
 
 cmd=${1:-run}
+# The clone is the user's, and so is everything built in it: root (sudo tools/setup.sh ...) would
+# leave folders in it that the user can no longer write. Run as its owner, it asks sudo itself for
+# the packages, and for nothing else.
+case "$cmd" in
+run | test | bench | build-clang)
+    if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u "$root")" -ne 0 ]; then
+        echo "setup: $root belongs to $(stat -c %U "$root"); run tools/setup.sh as that user," \
+            "not as root (it asks sudo for the packages only)" >&2
+        exit 2
+    fi
+    ;;
+esac
 case "$cmd" in
 deps)
     case "${2:-}" in
@@ -144,12 +215,14 @@ run)
     *) echo "setup: no program named '$program' (veltrane or glfaces)" >&2; exit 2 ;;
     esac
     install_missing "${run_packages[@]}"
-    # A folder made here leaves the tests out, which need the second set of packages; `test`
-    # turns them on in the same folder later, and the programs' objects stay as they are.
+    # A folder made here leaves the tests (and so the benchmarks) out, which need the second set
+    # of packages; `test` turns them on in the same folder later, and the programs' objects stay
+    # as they are. A folder that has them keeps them.
+    renew "$root/build" "$gxx"
     if [ -f "$root/build/CMakeCache.txt" ]; then
-        configure "$root/build" RelWithDebInfo
+        configure "$root/build" RelWithDebInfo "$gxx"
     else
-        configure "$root/build" RelWithDebInfo -DBUILD_TESTING=OFF
+        configure "$root/build" RelWithDebInfo "$gxx" -DBUILD_TESTING:STRING=OFF
     fi
     cmake --build "$root/build" --parallel "$(nproc)" --target "$program"
     runtime_dir
@@ -164,10 +237,13 @@ test)
     esac
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     runtime_dir
-    # Every test, and the benchmarks' smoke runs, in the g++ build that the others repeat.
-    gcc_suite=(-DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON -DONE_BUILD_TESTS=ON)
+    # Every test, and the benchmarks' smoke runs, in the g++ build that the others repeat. The
+    # parts are asked for by name, with the type of their cache entries (AUTO, ON or OFF), which
+    # an older folder's option() of ON or OFF takes from them.
+    gcc_suite=(-DBUILD_TESTING:STRING=ON -DBUILD_BENCHMARKS:STRING=ON -DONE_BUILD_TESTS:STRING=ON
+        -DCLANG_TIDY_TEST:STRING=ON)
     if [ -n "$quick" ]; then
-        build "$root/build" RelWithDebInfo "${gcc_suite[@]}"
+        build "$root/build" RelWithDebInfo "$gxx" "${gcc_suite[@]}"
         ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
         exit 0
     fi
@@ -177,30 +253,30 @@ test)
     mkdir -p "$root/build-clang"
     clang_log=$root/build-clang/setup-build.log
     set -m
-    CC="clang-$llvm" CXX="clang++-$llvm" nice -n 10 "${BASH_SOURCE[0]}" build-clang \
-        >"$clang_log" 2>&1 &
+    nice -n 10 "${BASH_SOURCE[0]}" build-clang >"$clang_log" 2>&1 &
     clang_job=$!
     set +m
     trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT
 
-    build "$root/build" RelWithDebInfo "${gcc_suite[@]}"
+    build "$root/build" RelWithDebInfo "$gxx" "${gcc_suite[@]}"
     ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
     # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
     # The tests whose outcome no build flavour changes ran in build/ already.
-    build "$root/build-asan" RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON \
-        -DBUILD_BENCHMARKS=ON -DCLANG_TIDY_TEST=OFF -DONE_BUILD_TESTS=OFF
+    build "$root/build-asan" RelWithDebInfo "$gxx" -DSANITIZE=ON -DBUILD_TESTING:STRING=ON \
+        -DBUILD_BENCHMARKS:STRING=ON -DCLANG_TIDY_TEST:STRING=OFF -DONE_BUILD_TESTS:STRING=OFF
     # Mesa unloads its driver when the last GL context goes, before LeakSanitizer looks at the
     # heap at exit, so the driver's blocks would show from an unknown module that no suppression
     # can name. Preloaded, the driver stays mapped to the end and what it still holds stays
     # reachable, so no suppression for it is needed. The sanitizer runtime asks to come first
     # so that no library ahead of it can take over malloc and its kin; the driver defines none
     # of them. (The uninstrumented shell and Xvfb of tools/xvfb-exec get the preload too.)
-    driver=/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so
+    driver=/usr/lib/$("$gxx" -print-multiarch)/dri/swrast_dri.so
     LD_PRELOAD="$driver" \
         ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:verify_asan_link_order=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        LSAN_OPTIONS=suppressions="$root/tools/lsan.supp":print_suppressions=0 \
+        # (the path quoted: the sanitizers' option parser ends a value at a space)
+        LSAN_OPTIONS="suppressions='$root/tools/lsan.supp':print_suppressions=0" \
         ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
 
     # The same suite again as clang builds it. Its tests run after the others rather than beside
@@ -216,12 +292,13 @@ test)
     ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$(nproc)"
     ;;
 build-clang)
-    build "$root/build-clang" RelWithDebInfo -DWARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON \
-        -DBUILD_BENCHMARKS=ON -DCLANG_TIDY_TEST=OFF -DONE_BUILD_TESTS=OFF
+    build "$root/build-clang" RelWithDebInfo "$clang_cxx" -DWARNINGS_AS_ERRORS=ON \
+        -DBUILD_TESTING:STRING=ON -DBUILD_BENCHMARKS:STRING=ON -DCLANG_TIDY_TEST:STRING=OFF \
+        -DONE_BUILD_TESTS:STRING=OFF
     ;;
 bench)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
-    build "$root/build-release" Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON
+    build "$root/build-release" Release "$gxx" -DBUILD_TESTING:STRING=OFF -DBUILD_BENCHMARKS:STRING=ON
     runtime_dir
     # The table goes to the terminal (and build-release/bench-results/table.md); the plot of
     # each ratio against its floor to docs/performance.svg, the one docs/performance.md shows.
