@@ -116,9 +116,11 @@ void fitTextsToWidth(const QList<QWidget*>& widgets)
 // Cyrillic one (Х and х for X, Ү and ү for Y; none looks like Z), made the Latin capital.
 QString withLatinAxis(QString text, char axis)
 {
-    const QString lookalikes = axis == 'X' ? u"\u0425\u0445"_s
-        : axis == 'Y'                      ? u"\u04AE\u04AF"_s
-                                           : QString();
+    QString lookalikes;
+    if (axis == 'X')
+        lookalikes = u"\u0425\u0445"_s;
+    else if (axis == 'Y')
+        lookalikes = u"\u04AE\u04AF"_s;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool alone = (i == 0 || !text[i - 1].isLetter())
             && (i + 1 == text.size() || !text[i + 1].isLetter());
