@@ -149,11 +149,20 @@ test)
     esac
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     runtime_dir
+    # The tests of what the sources say (format, clang-tidy, licences, the desktop files and
+    # manual pages: CTest's label arch-independent) come out the same on every machine; they run
+    # on amd64, and another architecture (arm64, slow under an emulator) leaves them out.
+    arch=$(dpkg --print-architecture)
+    select_tests=()
+    if [ "$arch" != amd64 ]; then
+        select_tests=(--label-exclude arch-independent)
+        echo "setup: on $arch, the tests labelled arch-independent are left out (amd64 runs them)"
+    fi
     # Every test, and the benchmarks' smoke runs, in the g++ build that the others repeat.
     gcc_suite=(-DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON -DONE_BUILD_TESTS=ON)
     if [ -n "$quick" ]; then
         build "$root/build" RelWithDebInfo "${gcc_suite[@]}"
-        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "${select_tests[@]}"
         exit 0
     fi
     # The clang build goes on beside the others, at a lower priority, with every warning an
@@ -168,7 +177,7 @@ test)
     trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT
 
     build "$root/build" RelWithDebInfo "${gcc_suite[@]}"
-    ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "${select_tests[@]}"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
     # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
     # The tests whose outcome no build flavour changes ran in build/ already.
