@@ -8,9 +8,9 @@
 # Control-flow protection is the machine's own: x86's CET marks (-fcf-protection) or AArch64's BTI
 # and PAC (-mbranch-protection=standard), and each compiler refuses the other machine's switch.
 # So those, and the stack-clash probes, are asked of the compiler at configure time and used
-# wherever it takes them, on whatever machine it builds for; the rest every GCC and Clang takes. Each compilation unit records its switches in
-# its debug info (GCC does so by default, Clang when asked), so that a test can read from the
-# programs themselves how they were compiled.
+# wherever it takes them, on whatever machine it builds for; the rest every GCC and Clang takes.
+# Each compilation unit records its switches in its debug info (GCC does so by default, Clang when
+# asked), so that a test can read from the programs themselves how they were compiled.
 #
 # _FORTIFY_SOURCE needs the optimizer, so it comes with the optimized builds only, and not in
 # the sanitizer build: the fortified __*_chk wrappers would check the calls themselves, beside

@@ -20,7 +20,9 @@ namespace {
 // coordinate is stored. On x86-64 long double is the x87 extended format, of exactly that
 // significand. Where it is wider (AArch64's long double is IEEE binary128, of 113 bits), every
 // intermediate result is rounded to 64 bits on its own, as the x87 unit rounds it, so that the
-// figure comes out the same to the last bit on either machine.
+// figure comes out the same to the last bit on either machine. (There a result is rounded twice,
+// to 113 bits and then to 64, which can differ from one rounding only where the bits in between
+// happen to make a tie: about one result in 2^48.)
 using Wide = long double;
 static_assert(std::numeric_limits<Wide>::digits >= 64);
 
