@@ -5,9 +5,12 @@
 # DEB_BUILD_MAINT_OPTIONS=hardening=+all), for every target of every build rather than only the
 # package: stack protector, stack-clash probes, control-flow protection, fortified libc calls,
 # format-string errors, read-only relocations bound at start, position-independent programs.
-# GCC 12 and 14 and Clang 19 take the same spellings. Each compilation unit records its switches in
-# its debug info (GCC does so by default, Clang when asked), so that a test can read from the
-# programs themselves how they were compiled.
+# Control-flow protection is the machine's own: x86's CET marks (-fcf-protection) or AArch64's BTI
+# and PAC (-mbranch-protection=standard), and each compiler refuses the other machine's switch.
+# So those, and the stack-clash probes, are asked of the compiler at configure time and used
+# wherever it takes them, on whatever machine it builds for; the rest every GCC and Clang takes.
+# Each compilation unit records its switches in its debug info (GCC does so by default, Clang when
+# asked), so that a test can read from the programs themselves how they were compiled.
 #
 # _FORTIFY_SOURCE needs the optimizer, so it comes with the optimized builds only, and not in
 # the sanitizer build: the fortified __*_chk wrappers would check the calls themselves, beside
@@ -16,9 +19,17 @@ include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
+include(CheckCXXCompilerFlag)
 add_library(hardening INTERFACE)
-target_compile_options(hardening INTERFACE -fstack-protector-strong -fstack-clash-protection
-    -fcf-protection -Wformat -Werror=format-security -grecord-gcc-switches)
+target_compile_options(hardening INTERFACE -fstack-protector-strong -Wformat
+    -Werror=format-security -grecord-gcc-switches)
+foreach(option -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
+    string(MAKE_C_IDENTIFIER "HARDENING${option}" result)
+    check_cxx_compiler_flag(${option} ${result})
+    if(${result})
+        target_compile_options(hardening INTERFACE ${option})
+    endif()
+endforeach()
 if(NOT SANITIZE)
     target_compile_definitions(hardening INTERFACE
         $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)

@@ -11,6 +11,8 @@
 #                                           again in the sanitizer build (build-asan) and in
 #                                           a clang build (build-clang)
 #   tools/setup.sh test --quick             only the first of those: the g++ build and its suite
+#   tools/setup.sh test --part              a part of that suite, and only the programs it runs
+#                                           (CI's emulated arm64 leg)
 #   tools/setup.sh bench                    build in Release, run the benchmarks, print their
 #                                           table and redraw docs/performance.svg
 #   tools/setup.sh deps                     only install the packages (both sets)
@@ -229,22 +231,46 @@ run)
     exec "$root/build/bin/$program"
     ;;
 test)
-    quick=
+    quick= part=
     case "${2:-}" in
     "") ;;
     --quick) quick=yes ;;
-    *) echo "setup: test takes --quick or nothing, not '$2'" >&2; exit 2 ;;
+    --part) part=yes ;;
+    *) echo "setup: test takes --quick, --part or nothing, not '$2'" >&2; exit 2 ;;
     esac
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     runtime_dir
+    # The tests of what the sources say (format, clang-tidy, licences, the desktop files and
+    # manual pages: CTest's label arch-independent) come out the same on every machine; they run
+    # on amd64, and another architecture (arm64, slow under an emulator) leaves them out.
+    arch=$(dpkg --print-architecture)
+    select_tests=()
+    if [ "$arch" != amd64 ]; then
+        select_tests=(--label-exclude arch-independent)
+        echo "setup: on $arch, the tests labelled arch-independent are left out (amd64 runs them)"
+    fi
     # Every test, and the benchmarks' smoke runs, in the g++ build that the others repeat. The
     # parts are asked for by name, with the type of their cache entries (AUTO, ON or OFF), which
     # an older folder's option() of ON or OFF takes from them.
     gcc_suite=(-DBUILD_TESTING:STRING=ON -DBUILD_BENCHMARKS:STRING=ON -DONE_BUILD_TESTS:STRING=ON
-        -DCLANG_TIDY_TEST:STRING=ON)
+        -DCLANG_TIDY_TEST:STRING=ON -DTEST_PART=)
+    if [ -n "$part" ]; then
+        # What an emulated architecture can run in CI's time on two cores: the model, the raster
+        # and the GL pictures, the install, the package and its hardening, the package names.
+        # Only the viewers and these tests' programs are built (TEST_PART), no benchmarks.
+        part_tests=(tst_veltrane_figure tst_veltrane_random tst_veltrane_renderer tst_veltrane_hidpi
+            tst_veltrane_ratios tst_glfaces_scene tst_glfaces_window desktop_install
+            desktop_package lintian hardening setup_packages)
+        build "$root/build" RelWithDebInfo "$gxx" -DBUILD_TESTING:STRING=ON \
+            -DBUILD_BENCHMARKS:STRING=OFF -DONE_BUILD_TESTS:STRING=ON -DCLANG_TIDY_TEST:STRING=OFF \
+            "-DTEST_PART=$(IFS=';' && echo "${part_tests[*]}")"
+        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" \
+            --tests-regex "^($(IFS='|' && echo "${part_tests[*]}"))\$" "${select_tests[@]}"
+        exit 0
+    fi
     if [ -n "$quick" ]; then
         build "$root/build" RelWithDebInfo "$gxx" "${gcc_suite[@]}"
-        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "${select_tests[@]}"
         exit 0
     fi
     # The clang build goes on beside the others, at a lower priority, with every warning an
@@ -259,7 +285,7 @@ test)
     trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT
 
     build "$root/build" RelWithDebInfo "$gxx" "${gcc_suite[@]}"
-    ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "${select_tests[@]}"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
     # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
     # The tests whose outcome no build flavour changes ran in build/ already.
@@ -305,7 +331,7 @@ bench)
     "$root/bench/run.sh" "$root/build-release" "$root/docs/performance.svg"
     ;;
 *)
-    echo "usage: tools/setup.sh run [veltrane|glfaces] | test [--quick] | bench | deps | packages" \
+    echo "usage: tools/setup.sh run [veltrane|glfaces] | test [--quick|--part] | bench | deps | packages" \
         "| build-clang" >&2
     exit 2
     ;;

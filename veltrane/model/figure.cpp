@@ -17,13 +17,33 @@ double StepAngle;
 namespace {
 
 // Intermediate results carry a 64-bit significand and are rounded to double only when a
-// coordinate is stored. On x86-64 long double is the x87 extended format.
+// coordinate is stored. On x86-64 long double is the x87 extended format, of exactly that
+// significand. Where it is wider (AArch64's long double is IEEE binary128, of 113 bits), every
+// intermediate result is rounded to 64 bits on its own, as the x87 unit rounds it, so that the
+// figure comes out the same to the last bit on either machine. (There a result is rounded twice,
+// to 113 bits and then to 64, which can differ from one rounding only where the bits in between
+// happen to make a tie: about one result in 2^48.)
 using Wide = long double;
 static_assert(std::numeric_limits<Wide>::digits >= 64);
 
-// The depth axis leans at 45 radians, not degrees: about 58.3 degrees above the X axis.
-constexpr Wide Cos45 = 0.52532198881772973L;
-constexpr Wide Sin45 = 0.85090352453411844L;
+// A result rounded to a 64-bit significand, to nearest with ties to even.
+Wide extended(Wide value)
+{
+    if constexpr (std::numeric_limits<Wide>::digits > 64) {
+        int exponent = 0;
+        const Wide fraction = std::frexp(value, &exponent); // 0.5 <= |fraction| < 1
+        // The significand as a whole number of 64 bits, the rest below the point: rint rounds
+        // it away in the default mode, to nearest, ties to even; ldexp scales it back exactly.
+        return std::ldexp(std::rint(std::ldexp(fraction, 64)), exponent - 64);
+    }
+    return value;
+}
+
+// The depth axis leans at 45 radians, not degrees: about 58.3 degrees above the X axis. The cosine
+// and sine to 64 bits (0.52532198881772973, 0.85090352453411844), written in hexadecimal so that
+// every long double format holds them exactly.
+constexpr Wide Cos45 = 0x8.67b8079d781f7a8p-4L;
+constexpr Wide Sin45 = 0xd.9d4d039ecd8181ep-4L;
 
 struct Box {
     double xa, xb, ya, yb, za, zb;
@@ -95,18 +115,20 @@ void LoadInitialPose()
 
 std::pair<double, double> RotatePair(double angle, double u, double v)
 {
-    const Wide c = std::cos(Wide(angle));
-    const Wide s = std::sin(Wide(angle));
+    const Wide c = extended(std::cos(Wide(angle)));
+    const Wide s = extended(std::sin(Wide(angle)));
     const Wide wu = u, wv = v;
-    return { static_cast<double>(wu * c - wv * s), static_cast<double>(wv * c + wu * s) };
+    return { static_cast<double>(extended(extended(wu * c) - extended(wv * s))),
+        static_cast<double>(extended(extended(wv * c) + extended(wu * s))) };
 }
 
 std::pair<std::int32_t, std::int32_t> ProjectPoint(double x, double y, double z)
 {
     // Oblique parallel projection: depth recedes along the 45-radian direction, foreshortened to
     // a quarter.
-    const Wide t = Wide(z) * 0.5L * 0.5L;
-    return { roundHalfEven(Wide(x) + Cos45 * t), roundHalfEven(Wide(y) + Sin45 * t) };
+    const Wide t = Wide(z) * 0.5L * 0.5L; // exact: a quarter
+    return { roundHalfEven(extended(Wide(x) + extended(Cos45 * t))),
+        roundHalfEven(extended(Wide(y) + extended(Sin45 * t))) };
 }
 
 void ProjectAll(int count)

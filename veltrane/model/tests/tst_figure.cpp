@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "figure.h"
+#include "walk.h"
 
 #include <QTest>
 
@@ -59,6 +60,7 @@ private slots:
     void stepAndBack();
     void moreThanAFullTurn();
     void spareEntriesStayZero();
+    void seededWalk();
 };
 
 void tst_Figure::initialPose_data()
@@ -234,6 +236,27 @@ void tst_Figure::spareEntriesStayZero()
         QCOMPARE(ScreenX[i], 0);
         QCOMPARE(ScreenY[i], 0);
     }
+}
+
+// Every projected point after each of the walk's commands, and every coordinate, each to the last
+// bit, are what they were on x86-64, where the long double is the x87 unit's own format.
+void tst_Figure::seededWalk()
+{
+    walk::Digest points;
+    walk::Digest coordinates;
+    walk::run([&] {
+        for (int i = 0; i < FigureVertexCount; ++i) {
+            points.add(std::uint32_t(ScreenX[i]));
+            points.add(std::uint32_t(ScreenY[i]));
+            coordinates.add(VertexX[i]);
+            coordinates.add(VertexY[i]);
+            coordinates.add(VertexZ[i]);
+        }
+    });
+    qInfo("%d commands: %d projected points and %d coordinates compared", walk::Length,
+        walk::Length * FigureVertexCount, walk::Length * FigureVertexCount * 3);
+    QCOMPARE(QString::number(points.value(), 16), QStringLiteral("def9a1021c841998"));
+    QCOMPARE(QString::number(coordinates.value(), 16), QStringLiteral("23f6a02a7f6cd6d4"));
 }
 
 QTEST_GUILESS_MAIN(tst_Figure)

@@ -4,6 +4,7 @@
 #include "figure.h"
 #include "renderer.h"
 #include "surface.h"
+#include "walk.h"
 
 #include <QTest>
 
@@ -56,6 +57,7 @@ private slots:
     void clearingRemovesTheOldFigure();
     void drawingWithoutClearingKeepsOldLines();
     void onlyClearingSchedulesARepaint();
+    void seededWalk();
 
 private:
     void drawInitialPose(Surface& surface);
@@ -212,6 +214,27 @@ void tst_Renderer::onlyClearingSchedulesARepaint()
     // What the area shows is the raster itself.
     QCOMPARE(
         m_surface->grab().toImage().convertToFormat(QImage::Format_RGB32), m_surface->canvas());
+}
+
+// The picture after each of the walk's commands, as the viewer draws it (cleared, then the figure),
+// pixel for pixel what it was on x86-64.
+void tst_Renderer::seededWalk()
+{
+    walk::Digest rasters;
+    const QImage& raster = m_surface->canvas();
+    walk::run([&] {
+        ClearSurface(*m_surface);
+        DrawFigure(*m_surface);
+        for (int y = 0; y < raster.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
+            for (int x = 0; x < raster.width(); ++x)
+                rasters.add(std::uint32_t(line[x]));
+        }
+    });
+    QCOMPARE(raster.size(), AreaSize);
+    qInfo("%d commands: %lld pixels compared", walk::Length,
+        qint64(walk::Length) * raster.width() * raster.height());
+    QCOMPARE(QString::number(rasters.value(), 16), QStringLiteral("63ba3166b42bab64"));
 }
 
 QTEST_MAIN(tst_Renderer)
