@@ -298,10 +298,10 @@ test)
     # so that no library ahead of it can take over malloc and its kin; the driver defines none
     # of them. (The uninstrumented shell and Xvfb of tools/xvfb-exec get the preload too.)
     driver=/usr/lib/$("$gxx" -print-multiarch)/dri/swrast_dri.so
+    # The suppressions' path is quoted: the sanitizers' option parser ends a value at a space.
     LD_PRELOAD="$driver" \
         ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:verify_asan_link_order=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        # (the path quoted: the sanitizers' option parser ends a value at a space)
         LSAN_OPTIONS="suppressions='$root/tools/lsan.supp':print_suppressions=0" \
         ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
 
