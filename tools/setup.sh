@@ -11,8 +11,6 @@
 #                                           again in the sanitizer build (build-asan) and in
 #                                           a clang build (build-clang)
 #   tools/setup.sh test --quick             only the first of those: the g++ build and its suite
-#   tools/setup.sh test --part              a part of that suite, and only the programs it runs
-#                                           (CI's emulated arm64 leg)
 #   tools/setup.sh bench                    build in Release, run the benchmarks, print their
 #                                           table and redraw docs/performance.svg
 #   tools/setup.sh deps                     only install the packages (both sets)
@@ -231,12 +229,11 @@ run)
     exec "$root/build/bin/$program"
     ;;
 test)
-    quick= part=
+    quick=
     case "${2:-}" in
     "") ;;
     --quick) quick=yes ;;
-    --part) part=yes ;;
-    *) echo "setup: test takes --quick, --part or nothing, not '$2'" >&2; exit 2 ;;
+    *) echo "setup: test takes --quick or nothing, not '$2'" >&2; exit 2 ;;
     esac
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     runtime_dir
@@ -253,21 +250,7 @@ test)
     # parts are asked for by name, with the type of their cache entries (AUTO, ON or OFF), which
     # an older folder's option() of ON or OFF takes from them.
     gcc_suite=(-DBUILD_TESTING:STRING=ON -DBUILD_BENCHMARKS:STRING=ON -DONE_BUILD_TESTS:STRING=ON
-        -DCLANG_TIDY_TEST:STRING=ON -DTEST_PART=)
-    if [ -n "$part" ]; then
-        # What an emulated architecture can run in CI's time on two cores: the model, the raster
-        # and the GL pictures, the install, the package and its hardening, the package names.
-        # Only the viewers and these tests' programs are built (TEST_PART), no benchmarks.
-        part_tests=(tst_veltrane_figure tst_veltrane_random tst_veltrane_renderer tst_veltrane_hidpi
-            tst_veltrane_ratios tst_glfaces_scene tst_glfaces_window desktop_install
-            desktop_package lintian hardening setup_packages)
-        build "$root/build" RelWithDebInfo "$gxx" -DBUILD_TESTING:STRING=ON \
-            -DBUILD_BENCHMARKS:STRING=OFF -DONE_BUILD_TESTS:STRING=ON -DCLANG_TIDY_TEST:STRING=OFF \
-            "-DTEST_PART=$(IFS=';' && echo "${part_tests[*]}")"
-        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" \
-            --tests-regex "^($(IFS='|' && echo "${part_tests[*]}"))\$" "${select_tests[@]}"
-        exit 0
-    fi
+        -DCLANG_TIDY_TEST:STRING=ON)
     if [ -n "$quick" ]; then
         build "$root/build" RelWithDebInfo "$gxx" "${gcc_suite[@]}"
         ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "${select_tests[@]}"
@@ -331,7 +314,7 @@ bench)
     "$root/bench/run.sh" "$root/build-release" "$root/docs/performance.svg"
     ;;
 *)
-    echo "usage: tools/setup.sh run [veltrane|glfaces] | test [--quick|--part] | bench | deps | packages" \
+    echo "usage: tools/setup.sh run [veltrane|glfaces] | test [--quick] | bench | deps | packages" \
         "| build-clang" >&2
     exit 2
     ;;
