@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace startup {
@@ -52,6 +53,79 @@ namespace {
         std::_Exit(1);
     }
 } // namespace
+
+namespace {
+    // Qt's options that take the next argument as their value: QGuiApplication's, QApplication's,
+    // the session manager's and the X11 platform's. Each may be written with one dash or two.
+    constexpr std::string_view qtOptionsWithValue[] = { "platform", "platformpluginpath",
+        "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon", "geometry",
+        "title", "icon", "display", "name", "visual", "style", "stylesheet", "session" };
+
+    // The option's name without its one or two dashes; empty for an argument that is no option.
+    std::string_view optionName(const char* argument)
+    {
+        std::string_view name(argument);
+        if (name.size() < 2 || name[0] != '-')
+            return {};
+        name.remove_prefix(name[1] == '-' ? 2 : 1);
+        return name;
+    }
+
+    bool takesValue(std::string_view option)
+    {
+        for (const std::string_view known : qtOptionsWithValue) {
+            if (option == known)
+                return true;
+        }
+        return false;
+    }
+} // namespace
+
+QString usage(const Program& program)
+{
+    return QStringLiteral("Usage: %1 [--help | --version] [Qt options]\n"
+                          "%2\n"
+                          "\n"
+                          "  -h, --help     print this help and exit\n"
+                          "      --version  print the program's version and exit\n"
+                          "\n"
+                          "Qt's own options are taken too, such as -platform NAME, -display "
+                          "DISPLAY,\n"
+                          "-style NAME and -reverse. See %1(1).\n")
+        .arg(QString::fromLocal8Bit(program.name), QString::fromUtf8(program.summary));
+}
+
+std::optional<int> answerHelpOrVersion(int argc, char* const argv[], const Program& program)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-h" || argument == "--help") {
+            std::fputs(qPrintable(usage(program)), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (argument == "--version") {
+            std::printf(
+                "%s (%s) %s\n", program.name, VELTRANE_GLFACES_PACKAGE, VELTRANE_GLFACES_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (takesValue(optionName(argv[i])))
+            ++i;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> refuseArguments(int argc, char* const argv[], const Program& program)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const QString argument = QString::fromLocal8Bit(argv[1]);
+    const QString what = argument.startsWith(u'-') && argument.size() > 1
+        ? QStringLiteral("unknown option")
+        : QStringLiteral("unexpected argument");
+    std::fprintf(stderr, "%s: %s '%s'\n%s", program.name, qPrintable(what), qPrintable(argument),
+        qPrintable(usage(program)));
+    return 2;
+}
 
 void maskFloatingPointExceptions()
 {

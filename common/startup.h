@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class QCoreApplication;
 
 namespace startup {
@@ -14,6 +16,28 @@ namespace startup {
 // Masks all floating-point exceptions for the rest of the run, so that no arithmetic fault, in
 // the program or inside a system library, ever raises a signal.
 void maskFloatingPointExceptions();
+
+// What a program's command line says of it: its name and what it shows, in one line.
+struct Program {
+    const char* name;
+    const char* summary;
+};
+
+// The programs take no options of their own but -h or --help and --version; Qt's own (-platform
+// NAME, -display NAME, -style NAME, -reverse, ...) go to Qt. Called before the QApplication
+// exists, so that it needs no display: --help prints the usage to standard output, --version the
+// program's name and version, and either returns 0, the status to exit with. Otherwise it returns
+// nothing and the program goes on. The value of a Qt option that takes one is Qt's, so
+// "-qwindowtitle --help" asks for no help.
+std::optional<int> answerHelpOrVersion(int argc, char* const argv[], const Program& program);
+
+// Called once the QApplication has taken its own options out of argv: an argument left is none
+// that Qt or the program knows. The first one is named on standard error, the usage follows,
+// and 2 is returned, the status to exit with. Otherwise nothing.
+std::optional<int> refuseArguments(int argc, char* const argv[], const Program& program);
+
+// The usage that --help prints (with a newline at the end).
+QString usage(const Program& program);
 
 // Lives across the construction of the QApplication. While the window-system platform is being
 // opened, Qt's notices are held back. If no platform can be opened, Qt's fatal error becomes

@@ -9,12 +9,18 @@
 
 int main(int argc, char* argv[])
 {
+    const startup::Program program { "glfaces",
+        "Show three lit faces of a cube in OpenGL and turn them with two scroll bars." };
+    if (const auto status = startup::answerHelpOrVersion(argc, argv, program))
+        return *status;
     startup::maskFloatingPointExceptions();
     SetupPixelFormat();
 
-    startup::DisplayGuard guard("glfaces");
+    startup::DisplayGuard guard(program.name);
     QApplication app(argc, argv);
     guard.opened();
+    if (const auto status = startup::refuseArguments(argc, argv, program))
+        return *status;
     startup::installTranslations(app, QStringLiteral("glfaces"), QLocale::English);
 
     TForm1 form;

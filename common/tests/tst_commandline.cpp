@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
+// SPDX-License-Identifier: MIT
+
+// Both programs' command lines, run as a user types them: --help and --version print and exit
+// without a display, an argument that neither Qt nor the program knows is refused with status 2,
+// and Qt's own options still reach Qt.
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_CommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void qtOptionsKeepTheWindow_data();
+    void qtOptionsKeepTheWindow();
+
+private:
+    QProcessEnvironment environment(const QString& platform) const;
+
+    // Qt's runtime directory for the children, so that no notice of a missing one comes before
+    // the line under test.
+    QTemporaryDir m_runtime;
+};
+
+namespace {
+QString binary(const QString& program)
+{
+    // The programs are built beside the tests.
+    return QCoreApplication::applicationDirPath() + u'/' + program;
+}
+
+} // namespace
+
+// No display at all, or the platform named.
+QProcessEnvironment tst_CommandLine::environment(const QString& platform) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        env.insert("QT_QPA_PLATFORM", platform);
+    env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    env.insert("LC_ALL", "C.UTF-8");
+    env.remove("LANGUAGE");
+    return env;
+}
+
+void tst_CommandLine::answers_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: no display at all
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // a pattern that standard output matches whole
+    QTest::addColumn<QString>("firstError"); // the first line of standard error, a pattern
+
+    const QString usage = QStringLiteral("Usage: %1 \\[--help \\| --version\\] \\[Qt options\\]\\n"
+                                         "[^\\n]+\\n\\n"
+                                         "  -h, --help [^\\n]+\\n"
+                                         "      --version [^\\n]+\\n"
+                                         "\\n(.+\\n)+");
+    const QString version = QStringLiteral("%1 \\(veltrane-glfaces\\) ")
+        + QRegularExpression::escape(QStringLiteral(VELTRANE_GLFACES_VERSION)) + u"\\n"_s;
+    for (const QString& program : { QStringLiteral("veltrane"), QStringLiteral("glfaces") }) {
+        const auto row = [&](const char* name) {
+            return &QTest::newRow(qPrintable(program + u": "_s + QString::fromUtf8(name)));
+        };
+        const QString help = usage.arg(program);
+        // No display: only the help and the version can answer.
+        *row("--help") << program << QStringList { "--help" } << QString() << 0 << help
+                       << QString();
+        *row("-h") << program << QStringList { "-h" } << QString() << 0 << help << QString();
+        *row("--help after Qt's options")
+            << program << QStringList { "-platform", "xcb", "-reverse", "--help" } << QString() << 0
+            << help << QString();
+        *row("--version") << program << QStringList { "--version" } << QString() << 0
+                          << version.arg(program) << QString();
+        *row("--version before a stray argument")
+            << program << QStringList { "--version", "stray" } << QString() << 0
+            << version.arg(program) << QString();
+        // The value of Qt's option is Qt's: this is a window title, and Qt then finds no such
+        // platform, which it names.
+        *row("--help as a value") << program
+                                  << QStringList { "-qwindowtitle", "--help", "-platform",
+                                         "nosuch" }
+                                  << QString() << 1 << QString()
+                                  << program + u": Qt cannot start its window-system platform.*"_s;
+        *row("no display") << program << QStringList { "-reverse" } << QString() << 1 << QString()
+                           << program + u": cannot open a display \\(neither DISPLAY nor .*"_s;
+        // What Qt leaves of the command line is refused, after Qt took its own options.
+        const QString refused = program + u": %1 '%2'"_s;
+        *row("unknown option") << program << QStringList { "--bogus" } << "offscreen" << 2
+                               << QString() << refused.arg("unknown option", "--bogus");
+        *row("unknown short option") << program << QStringList { "-x" } << "offscreen" << 2
+                                     << QString() << refused.arg("unknown option", "-x");
+        *row("argument") << program << QStringList { "picture.png" } << "offscreen" << 2
+                         << QString() << refused.arg("unexpected argument", "picture\\.png");
+        *row("lone dash") << program << QStringList { "-" } << "offscreen" << 2 << QString()
+                          << refused.arg("unexpected argument", "-");
+        *row("-platform taken by Qt")
+            << program << QStringList { "-platform", "offscreen", "--bogus" } << QString() << 2
+            << QString() << refused.arg("unknown option", "--bogus");
+        *row("--platform taken by Qt")
+            << program << QStringList { "--platform", "offscreen", "bogus" } << QString() << 2
+            << QString() << refused.arg("unexpected argument", "bogus");
+        *row("-style and -reverse taken by Qt")
+            << program << QStringList { "-style", "Fusion", "-reverse", "-stylesheet=", "--bogus" }
+            << "offscreen" << 2 << QString() << refused.arg("unknown option", "--bogus");
+    }
+}
+
+void tst_CommandLine::answers()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, firstError);
+
+    QProcess child;
+    QVERIFY(m_runtime.isValid());
+    child.setProcessEnvironment(environment(platform));
+    child.start(binary(program), arguments);
+    QVERIFY2(child.waitForFinished(60000), "the program did not exit");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    const QString error = QString::fromUtf8(child.readAllStandardError());
+    const QString said = u"out:\n"_s + output + u"\nerr:\n"_s + error;
+    QVERIFY2(child.exitCode() == status,
+        qPrintable(u"exit "_s + QString::number(child.exitCode()) + u'\n' + said));
+
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(out));
+    QVERIFY2(whole.match(output).hasMatch(), qPrintable(said));
+    if (firstError.isEmpty()) {
+        QVERIFY2(error.isEmpty(), qPrintable(said));
+    } else {
+        const QString first = error.section(u'\n', 0, 0);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(firstError))
+                     .match(first)
+                     .hasMatch(),
+            qPrintable(said));
+    }
+    if (status == 2) {
+        // The usage follows the line that names the argument.
+        const QString rest = error.section(u'\n', 1);
+        QVERIFY2(rest.startsWith(u"Usage: "_s + program + u' '), qPrintable(said));
+    }
+}
+
+void tst_CommandLine::qtOptionsKeepTheWindow_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const char* program : { "veltrane", "glfaces" })
+        QTest::newRow(program) << QString::fromUtf8(program);
+}
+
+// Qt's options alone refuse nothing: the program stays up with its window until it is told to go.
+void tst_CommandLine::qtOptionsKeepTheWindow()
+{
+    QFETCH(QString, program);
+    QProcess child;
+    QVERIFY(m_runtime.isValid());
+    child.setProcessEnvironment(environment({}));
+    child.start(binary(program),
+        { "-platform", "offscreen", "-style", "Fusion", "-reverse", "-qwindowtitle", "--help" });
+    QVERIFY(child.waitForStarted(60000));
+    // A refusal comes as soon as Qt has started; a program that still runs after that has taken
+    // every argument.
+    QVERIFY2(!child.waitForFinished(3000),
+        qPrintable(u"exit "_s + QString::number(child.exitCode()) + u": "_s
+            + QString::fromUtf8(child.readAllStandardError())));
+    QVERIFY(child.readAllStandardOutput().isEmpty());
+    child.terminate();
+    QVERIFY(child.waitForFinished(30000));
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"
