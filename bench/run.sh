@@ -11,8 +11,8 @@
 # BUILD_DIR/bench-results.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:?usage: bench/run.sh BUILD_DIR [PLOT]}" && pwd)
+root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd -- "${1:?usage: bench/run.sh BUILD_DIR [PLOT]}" && pwd)
 bin=$build/bin
 if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" 2>/dev/null; then
     echo "bench/run.sh: $build is not a Release build; times from it would mislead" >&2

@@ -36,7 +36,7 @@ function(add_atspi_test name script program)
         $<TARGET_FILE:${program}> $<TARGET_FILE:grab-screen>)
     # No compiled copies of the helpers in the source tree, where the licence check would find them.
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-        "PYTHONPATH=${PROJECT_SOURCE_DIR}/common/tests;PYTHONDONTWRITEBYTECODE=1;LANG=C.UTF-8;LC_ALL=C.UTF-8;LANGUAGE=")
+        "PYTHONDONTWRITEBYTECODE=1;LANG=C.UTF-8;LC_ALL=C.UTF-8;LANGUAGE=")
 endfunction()
 
 # use_test_locales(TEST)

@@ -6,7 +6,7 @@
 #   tools/screenshot.sh BUILD_DIR PROGRAM OUT.png
 set -euo pipefail
 build=$1 program=$2 out=$3
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd -- "$(dirname -- "$0")" && pwd)
 "$here/xvfb-exec" bash -c '
     "$1" & app=$!
     "$2" "$3"; status=$?

@@ -20,14 +20,14 @@
 #                                           runs it in the background)
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 # The LLVM version of this release (clang-format, clang, clang-tidy): 19, or 21 on Debian testing.
 llvm=$("$root/tools/llvm-version")
 # What building and running the programs needs: all that `run` installs, and what a packager's
 # build (-DBUILD_TESTING=OFF) asks for.
 run_packages=(
     # build: CMake, the compiler, Qt and OpenGL's headers
-    cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+    cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
     # translations: Qt6LinguistTools for CMake (qt_add_translations), lupdate and lrelease
     qt6-tools-dev qt6-l10n-tools
     # run: the platform plugins, fonts with Cyrillic letters (and a condensed face for labels
@@ -134,7 +134,7 @@ renew() { # renew DIR COMPILER
         [ -n "$reason" ] || [ "$(realpath -m "$was")" = "$(realpath -m "$root")" ] \
             || reason="it was made for the sources in $was"
         was=$(cached "$dir" CMAKE_GENERATOR)
-        [ -n "$reason" ] || [ "$was" = "Unix Makefiles" ] || reason="its generator is $was"
+        [ -n "$reason" ] || [ "$was" = Ninja ] || reason="its generator is $was"
         was=$(cached "$dir" Qt6_DIR)
         [ -n "$reason" ] || [ -z "$was" ] || [ "$(realpath -m "$was")" = "$(realpath -m "$qt_dir")" ] \
             || reason="its Qt is $was, not $qt_dir"
@@ -165,7 +165,7 @@ configure() { # configure DIR TYPE COMPILER [-DNAME=VALUE...]
         stale=yes
     fi
     if [ -n "$stale" ]; then
-        CXX=$compiler cmake -S "$root" -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE="$type" \
+        CXX=$compiler cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
             -DCMAKE_CXX_COMPILER_LAUNCHER:STRING= -DQt6_DIR:PATH="$(qt_dir)" "$@"
     fi
 }
@@ -184,7 +184,33 @@ runtime_dir() {
     fi
 }
 
+# The tools beneath the set-up cannot take some characters in the path of the sources and the
+# build folders: it stops before anything is built, with one line that says which and why.
+# docs/development.md has the table of every character.
+refuse_path() { # refuse_path WHAT TOOL WHY
+    echo "setup: the folder's path has $1, which $2 cannot take ($3): $root;" \
+        "clone the repository into a folder whose path has none" >&2
+    exit 2
+}
+check_path() {
+    local newline=$'\n'
+    case $root in
+    *"#"*) refuse_path "a '#'" CMake "its commands' outputs may hold none" ;;
+    *";"*) refuse_path "a ';'" CMake "it separates the items of a list" ;;
+    *'"'*) refuse_path "a '\"'" CMake "its compiler checks write the path between double quotes" ;;
+    *'\'*) refuse_path "a backslash" CMake "it reads one as a folder separator" ;;
+    *'<'* | *'>'*) refuse_path "a '<' or '>'" CMake "its commands' outputs may hold none" ;;
+    *'${'*) refuse_path "'\${'" CMake "its compiler checks read it as a variable" ;;
+    *'$('*) refuse_path "'\$('" CMake "its build rules read \$(...) as a variable" ;;
+    *'|'*) refuse_path "a '|'" Ninja "CMake writes it into Ninja's rules unescaped" ;;
+    *"$newline"*) refuse_path "a line break" CMake "its rules end a line there" ;;
+    esac
+}
+
 cmd=${1:-run}
+case "$cmd" in
+run | test | bench | build-clang) check_path ;;
+esac
 # The clone is the user's, and so is everything built in it: root (sudo tools/setup.sh ...) would
 # leave folders in it that the user can no longer write. Run as its owner, it asks sudo itself for
 # the packages, and for nothing else.
@@ -281,11 +307,13 @@ test)
     # so that no library ahead of it can take over malloc and its kin; the driver defines none
     # of them. (The uninstrumented shell and Xvfb of tools/xvfb-exec get the preload too.)
     driver=/usr/lib/$("$gxx" -print-multiarch)/dri/swrast_dri.so
-    # The suppressions' path is quoted: the sanitizers' option parser ends a value at a space.
+    # The suppressions' path is quoted for the sanitizers' option parser, which ends a value at a
+    # space or a colon: in double quotes, which the checked path never holds (an apostrophe, as in
+    # "Bob's work", would end a single-quoted one).
     LD_PRELOAD="$driver" \
         ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:verify_asan_link_order=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        LSAN_OPTIONS="suppressions='$root/tools/lsan.supp':print_suppressions=0" \
+        LSAN_OPTIONS="suppressions=\"$root/tools/lsan.supp\":print_suppressions=0" \
         ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
 
     # The same suite again as clang builds it. Its tests run after the others rather than beside

@@ -6,7 +6,12 @@
 # their value interface (the change is announced, the picture on the screen follows, and the
 # drawing area's description tells the new angles).
 #   tst_atspi.py GLFACES GRAB-SCREEN
+import pathlib
 import sys
+
+# The shared helpers, common/tests/atspi.py, found from this file's own place in the tree rather
+# than through PYTHONPATH, a list split at colons, which a folder's name may hold.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "common" / "tests"))
 
 from atspi import Events, Program, check, describe, wait_until
 from pyatspi import ROLE_FRAME, ROLE_IMAGE, ROLE_SCROLL_BAR

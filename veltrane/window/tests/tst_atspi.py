@@ -12,8 +12,13 @@
 # sets, and the motion the chooser picks next), once each, while one of them has the focus, and
 # not for the chooser's later picks, nor while another control has the focus.
 #   tst_atspi.py VELTRANE GRAB-SCREEN
+import pathlib
 import subprocess
 import sys
+
+# The shared helpers, common/tests/atspi.py, found from this file's own place in the tree rather
+# than through PYTHONPATH, a list split at colons, which a folder's name may hold.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "common" / "tests"))
 
 import pyatspi
 from atspi import Events, Program, check, describe, relation_targets, wait_until
