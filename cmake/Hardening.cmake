@@ -34,6 +34,21 @@ if(NOT SANITIZE)
     target_compile_definitions(hardening INTERFACE
         $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
-target_link_options(hardening INTERFACE LINKER:-z,relro LINKER:-z,now)
+# What the linker hardens is its executable format's. ELF: relocations read-only once bound, all
+# bound at start. PE (MinGW-w64's linker, for Windows): an image the loader may put anywhere, with
+# a 64-bit address space to choose from, and data that cannot be run; each where the linker takes
+# it (newer linkers set them by default, older ones know some of them only).
+if(WIN32)
+    include(CheckLinkerFlag)
+    foreach(option --dynamicbase --nxcompat --high-entropy-va)
+        string(MAKE_C_IDENTIFIER "HARDENING_LINKER${option}" result)
+        check_linker_flag(CXX LINKER:${option} ${result})
+        if(${result})
+            target_link_options(hardening INTERFACE LINKER:${option})
+        endif()
+    endforeach()
+else()
+    target_link_options(hardening INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
 # Every target made from here on links it.
 link_libraries(hardening)

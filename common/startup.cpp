@@ -8,6 +8,9 @@
 #include <QTranslator>
 
 #include <cfenv>
+#ifdef _WIN32
+#include <float.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -131,6 +134,9 @@ void maskFloatingPointExceptions()
 {
 #ifdef __GLIBC__
     fedisableexcept(FE_ALL_EXCEPT);
+#elif defined(_WIN32)
+    unsigned int control = 0;
+    _controlfp_s(&control, _MCW_EM, _MCW_EM);
 #endif
     std::feclearexcept(FE_ALL_EXCEPT);
 }
