@@ -65,5 +65,10 @@ function(use_test_locales name)
         add_custom_target(test_locales ALL DEPENDS ${made})
     endif()
     add_dependencies(${name} test_locales)
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LOCPATH=${dir})
+    # glibc reads LOCPATH as a list split at colons (2.41 does; 2.36 took it whole), and the build
+    # folder's path may hold one. So the folder is named relative to the test's working folder,
+    # which its runs and the programs it starts keep: a path of ".." and "locales" only.
+    cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} OUTPUT_VARIABLE relative)
+    set_property(TEST ${name} PROPERTY WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LOCPATH=${relative})
 endfunction()
