@@ -6,6 +6,9 @@
 #   offscreen: Qt's offscreen platform, for widgets and rasters
 #   xvfb:      a private Xvfb server, for OpenGL and anything that needs a real X window
 #   none:      no platform at all (Qt-free or GUI-less tests)
+# On Windows each runs under Wine (cmake/windows-toolchain.cmake, tools/wine-exec), xvfb on Qt's
+# Windows platform. A test stops after TIMEOUT seconds: under Wine, a dialog (a plugin or DLL
+# that is not found) would wait for a click that never comes.
 function(add_qt_test name)
     cmake_parse_arguments(T "" "DISPLAY" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(NOT T_DISPLAY)
@@ -13,7 +16,18 @@ function(add_qt_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBRARIES})
-    if(T_DISPLAY STREQUAL "xvfb")
+    if(WIN32)
+        # Under the toolchain file's emulator, tools/wine-exec: Wine on a private Xvfb, where
+        # "xvfb" is Qt's Windows platform on Wine's windows (and Wine's OpenGL).
+        add_test(NAME ${name} COMMAND ${name})
+        # The runs share the build's Wine prefix, which tools/wine-exec gives one at a time.
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wineprefix)
+        if(T_DISPLAY STREQUAL "offscreen")
+            list(APPEND T_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+        elseif(T_DISPLAY STREQUAL "xvfb")
+            list(APPEND T_ENVIRONMENT QT_QPA_PLATFORM=windows)
+        endif()
+    elseif(T_DISPLAY STREQUAL "xvfb")
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-exec $<TARGET_FILE:${name}>)
     else()
         add_test(NAME ${name} COMMAND ${name})

@@ -10,6 +10,10 @@
 #       -DWINDOWS_QT_PREFIX="$qt" -DBUILD_TESTING=OFF
 #   cmake --build build-windows
 #
+# With -DBUILD_TESTING=ON the tests that need no X11, Wayland or AT-SPI are built too, and CTest
+# runs each under Wine (tools/wine-exec, on a private Xvfb, in the build's own Wine prefix
+# BUILD/wineprefix, made on the first run).
+#
 # WINDOWS_QT_PREFIX may come from the environment instead. The programs link the MinGW runtime
 # dynamically: libstdc++-6.dll, libgcc_s_seh-1.dll and libwinpthread-1.dll go beside them.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -50,3 +54,8 @@ if(NOT QT_HOST_PATH_CMAKE_DIR)
     set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_multiarch}/cmake CACHE PATH
         "The host Qt's CMake packages")
 endif()
+
+# CTest runs the tests under Wine, each on a private Xvfb, with Qt's and the runtime's DLLs.
+cmake_path(SET wine_exec NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../tools/wine-exec")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${wine_exec}" "--qt=${WINDOWS_QT_PREFIX}"
+    "--wineprefix=${CMAKE_BINARY_DIR}/wineprefix")

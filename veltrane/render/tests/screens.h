@@ -8,6 +8,7 @@
 // each screen is 1000 x 800 logical pixels.
 // SCREENS_TEST_MAIN writes the platform's screen list and starts the test on it.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -22,6 +23,22 @@ namespace screens {
 constexpr int Width = 1000;
 constexpr int Height = 800;
 constexpr qreal Ratios[] = { 1.5, 1, 1.25, 2 };
+
+// The folder the screen list is written to. The platform's arguments are split at every colon, so
+// on Windows, where an absolute path has one after the drive letter, the list is named relative to
+// the working folder and written into a folder there.
+#ifdef Q_OS_WIN
+struct ListFolder : QTemporaryDir {
+    ListFolder()
+        : QTemporaryDir(QDir::current().filePath(QStringLiteral("screens-XXXXXX")))
+    {
+    }
+};
+inline QString platformPath(const QString& path) { return QDir::current().relativeFilePath(path); }
+#else
+using ListFolder = QTemporaryDir;
+inline QString platformPath(const QString& path) { return path; }
+#endif
 
 inline bool usePlatform(const QTemporaryDir& dir)
 {
@@ -43,7 +60,8 @@ inline bool usePlatform(const QTemporaryDir& dir)
     }
     file.write(R"({"screens": [)" + list + "]}");
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+    qputenv("QT_QPA_PLATFORM",
+        "offscreen:configfile=" + QFile::encodeName(platformPath(file.fileName())));
     return true;
 }
 
@@ -85,7 +103,7 @@ inline bool showOn(QWidget& widget, qreal ratio)
 #define SCREENS_TEST_MAIN(TestObject)                                                              \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        const QTemporaryDir dir;                                                                   \
+        const screens::ListFolder dir;                                                             \
         if (!dir.isValid() || !screens::usePlatform(dir)) {                                        \
             std::fprintf(stderr, "cannot write the offscreen platform's screen list\n");           \
             return 1;                                                                              \
