@@ -81,5 +81,10 @@ foreach(program veltrane glfaces)
     set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${ico};${RC_MANIFEST}")
 endforeach()
 
+# What tools/windows-package reads: the version and the Qt the programs were built with.
+set(RC_ICON ${windows_out}/veltrane.ico)
+file(CONFIGURE OUTPUT ${windows_out}/package.txt
+    CONTENT "version=@PROJECT_VERSION@\nqt_prefix=@WINDOWS_QT_PREFIX@\nicon=@RC_ICON@\n" @ONLY)
+
 install(TARGETS veltrane glfaces RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
