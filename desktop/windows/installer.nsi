@@ -14,14 +14,14 @@
 # %LOCALAPPDATA%\Programs\veltrane-glfaces, puts both programs in that user's Start menu and
 # registers its uninstaller under HKCU. /S installs (and, given to the uninstaller, removes)
 # silently; /D=FOLDER, last on the command line, installs elsewhere.
-Unicode true
+# A 64-bit installer for 64-bit programs: it needs no 32-bit subsystem (WoW64), which Windows on
+# Arm and a Wine without its 32-bit half do not have.
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 
 !include MUI2.nsh
-!include x64.nsh
-!include LogicLib.nsh
 !include FileFunc.nsh
 
 !define PRODUCT "Veltrane and glfaces"
@@ -54,11 +54,6 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 The Veltrane and
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
-    # The programs are 64-bit; the installer itself is a 32-bit program.
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} needs 64-bit Windows." /SD IDOK
-        Abort
-    ${EndIf}
     SetShellVarContext current
     SetRegView 64
 FunctionEnd
