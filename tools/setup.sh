@@ -28,7 +28,7 @@ llvm=$("$root/tools/llvm-version")
 run_packages=(
     # build: CMake, the compiler, Qt and OpenGL's headers
     cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-    # translations: Qt6LinguistTools for CMake (qt_add_translations), lupdate and lrelease
+    # translations: Qt6LinguistTools for CMake (its lupdate and lrelease targets)
     qt6-tools-dev qt6-l10n-tools
     # run: the platform plugins, fonts with Cyrillic letters (and a condensed face for labels
     # laid out for a narrow font), Mesa's software OpenGL
