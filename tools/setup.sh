@@ -15,9 +15,14 @@
 #                                           table and redraw docs/performance.svg
 #   tools/setup.sh deps                     only install the packages (both sets)
 #   tools/setup.sh deps check-run           only what tools/check-run adds for itself
-#   tools/setup.sh packages                 list the packages of both sets, one a line
+#   tools/setup.sh packages [windows]       list the packages of both sets (or the Windows
+#                                           build's), one a line
 #   tools/setup.sh build-clang              only the clang build, warnings as errors (test
 #                                           runs it in the background)
+#   tools/setup.sh windows                  Debian 13 only: build Qt for Windows once
+#                                           (tools/windows-qt), both programs for Windows in
+#                                           build-windows, run their tests under Wine, make the
+#                                           installer and the zip and try the installer under Wine
 set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
@@ -66,6 +71,20 @@ test_packages=(
 # What tools/check-run installs before it runs `run`, all of it from the set above and none of it
 # what building needs, so that `run` still shows it installs everything it needs itself.
 check_run_packages=(xvfb python3-xlib)
+# What the Windows build adds, on Debian 13 (tools/windows-qt installs its own share too: the cross
+# compiler, the host Qt's tools, dpkg-dev for the source).
+windows_packages=(
+    # the cross build: MinGW-w64 with POSIX threads, CMake, the host Qt's moc, rcc, uic and
+    # Linguist tools; the programs' icons are made from their SVGs
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    librsvg2-bin icoutils
+    # the tests under Wine on a private Xvfb with Mesa's OpenGL; Wine's own fonts (Tahoma,
+    # Marlett for the caption buttons); the locales the translation tests make
+    wine xvfb xauth libgl1-mesa-dri fonts-wine locales
+    # the installer and the zip, and their check under Wine: screenshots, the shortcuts' targets
+    nsis zip unzip xdotool x11-apps imagemagick liblnk-utils mesa-utils python3
+)
 
 # Each name is the package's own in Debian 12, 13 and testing (pkgconf, not the transitional
 # pkg-config; no name that only some of them provide, such as libqt6opengl6-dev, which is a
@@ -209,13 +228,13 @@ check_path() {
 
 cmd=${1:-run}
 case "$cmd" in
-run | test | bench | build-clang) check_path ;;
+run | test | bench | build-clang | windows) check_path ;;
 esac
 # The clone is the user's, and so is everything built in it: root (sudo tools/setup.sh ...) would
 # leave folders in it that the user can no longer write. Run as its owner, it asks sudo itself for
 # the packages, and for nothing else.
 case "$cmd" in
-run | test | bench | build-clang)
+run | test | bench | build-clang | windows)
     if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u "$root")" -ne 0 ]; then
         echo "setup: $root belongs to $(stat -c %U "$root"); run tools/setup.sh as that user," \
             "not as root (it asks sudo for the packages only)" >&2
@@ -232,7 +251,11 @@ deps)
     esac
     ;;
 packages)
-    printf '%s\n' "${run_packages[@]}" "${test_packages[@]}"
+    case "${2:-}" in
+    "") printf '%s\n' "${run_packages[@]}" "${test_packages[@]}" ;;
+    windows) printf '%s\n' "${windows_packages[@]}" ;;
+    *) echo "setup: packages takes windows or nothing, not '$2'" >&2; exit 2 ;;
+    esac
     ;;
 run)
     program=${2:-veltrane}
@@ -341,9 +364,48 @@ bench)
     # each ratio against its floor to docs/performance.svg, the one docs/performance.md shows.
     "$root/bench/run.sh" "$root/build-release" "$root/docs/performance.svg"
     ;;
+windows)
+    # Qt for Windows is built from Debian 13's qt6-base source (Qt 6.8), and Debian 13's Wine 10
+    # is the one that shows glfaces's OpenGL child window (docs/windows.md).
+    if [ "$release" != debian-13 ]; then
+        echo "setup: the Windows build is made on Debian 13 (trixie), not '$release';" \
+            "elsewhere, in a Debian 13 root of one's own (docs/windows.md)" >&2
+        exit 2
+    fi
+    install_missing "${windows_packages[@]}"
+    # Each name a package of its own, so that a second run asks apt for nothing.
+    "$root/tools/check-packages" windows
+    qt=$("$root/tools/windows-qt" | tail -n 1)
+    dir=$root/build-windows
+    # A folder made against another Qt for Windows, from another clone or by another generator
+    # is made anew, as for the Linux builds.
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        reason=
+        [ "$(cached "$dir" WINDOWS_QT_PREFIX)" = "$qt" ] \
+            || reason="its Qt is $(cached "$dir" WINDOWS_QT_PREFIX), not $qt"
+        was=$(cached "$dir" CMAKE_HOME_DIRECTORY)
+        [ -n "$reason" ] || [ "$(realpath -m "$was")" = "$(realpath -m "$root")" ] \
+            || reason="it was made for the sources in $was"
+        [ -n "$reason" ] || [ "$(cached "$dir" CMAKE_GENERATOR)" = Ninja ] \
+            || reason="its generator is $(cached "$dir" CMAKE_GENERATOR)"
+        if [ -n "$reason" ]; then
+            echo "setup: making build-windows/ anew: $reason"
+            find "$dir" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
+        fi
+    fi
+    [ -f "$dir/CMakeCache.txt" ] \
+        || cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
+            -DWINDOWS_QT_PREFIX:PATH="$qt" -DBUILD_TESTING:STRING=ON
+    cmake --build "$dir" --parallel "$(nproc)"
+    # Each test under Wine on an Xvfb of its own; the runs of the build's one Wine prefix take
+    # turns (CTest's resource lock), so more jobs give the build's other tests no more room.
+    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+    "$root/tools/windows-package" "$dir" "$dir/package" --check
+    ;;
 *)
     echo "usage: tools/setup.sh run [veltrane|glfaces] | test [--quick] | bench | deps | packages" \
-        "| build-clang" >&2
+        "| build-clang | windows" >&2
     exit 2
     ;;
 esac
