@@ -83,7 +83,7 @@ windows_packages=(
     # Marlett for the caption buttons); the locales the translation tests make
     wine xvfb xauth libgl1-mesa-dri fonts-wine locales
     # the installer and the zip, and their check under Wine: screenshots, the shortcuts' targets
-    nsis zip unzip xdotool x11-apps imagemagick liblnk-utils mesa-utils python3
+    nsis zip unzip xdotool x11-apps imagemagick-7.q16 liblnk-utils mesa-utils python3
 )
 
 # Each name is the package's own in Debian 12, 13 and testing (pkgconf, not the transitional
