@@ -11,7 +11,6 @@
 # cmake --install puts the two programs and the licence at the top of the prefix, as a Windows
 # program folder has them; tools/windows-package adds the DLLs they load and builds the
 # installer.
-enable_language(RC)
 
 find_program(RSVG_CONVERT rsvg-convert)
 find_program(ICOTOOL icotool)
@@ -62,23 +61,27 @@ foreach(program veltrane glfaces)
         VERBATIM)
     add_custom_target(${program}_windows_icon DEPENDS ${ico})
 
-    set(RC_ICON ${ico})
-    set(RC_MANIFEST ${windows_out}/${program}.manifest)
-    configure_file(${windows_resources}/program.manifest.in ${RC_MANIFEST} @ONLY)
-    set(rc ${windows_out}/${program}.rc)
-    configure_file(${windows_resources}/program.rc.in ${rc} @ONLY)
-    # The script is compiled in a target of its own, which has none of the program's include
-    # folders: windres hands them to its preprocessor through the shell, which cannot take a
-    # folder with a ' in its name (the Qt prefix may have one), while the script's own path and
-    # the files it names are read by windres itself.
-    add_library(${program}_resources OBJECT ${rc})
-    # Nor the include folder of Qt's code generators, which have nothing to do here.
-    set_target_properties(${program}_resources PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-    target_link_libraries(${program} PRIVATE ${program}_resources)
-    add_dependencies(${program}_resources ${program}_windows_icon)
-    # windres reads the icon and the manifest, which CMake's dependency scan of the script does
-    # not see.
-    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${ico};${RC_MANIFEST}")
+    # The script names its icon and manifest relative to its own folder, where windres runs.
+    set(RC_ICON ${program}.ico)
+    set(RC_MANIFEST ${program}.manifest)
+    configure_file(${windows_resources}/program.manifest.in ${windows_out}/${RC_MANIFEST} @ONLY)
+    configure_file(${windows_resources}/program.rc.in ${windows_out}/${program}.rc @ONLY)
+    # windres hands the script's path, and any include folder, to its preprocessor through the
+    # shell, in double quotes, where a $ or a backquote of the build folder's path would be
+    # expanded: so it runs in the script's folder and is given names alone, and no include
+    # folders. The result is a COFF object that the program links (by its path: the program is
+    # made in another folder, which a custom command's output is not a source of).
+    set(res ${windows_out}/${program}.res.obj)
+    add_custom_command(OUTPUT ${res}
+        COMMAND ${CMAKE_RC_COMPILER} -O coff -i ${program}.rc -o ${program}.res.obj
+        WORKING_DIRECTORY ${windows_out}
+        DEPENDS ${windows_out}/${program}.rc ${windows_out}/${RC_MANIFEST} ${ico}
+        COMMENT "Windows resources of ${program}"
+        VERBATIM)
+    add_custom_target(${program}_resources DEPENDS ${res})
+    add_dependencies(${program} ${program}_resources)
+    target_link_libraries(${program} PRIVATE ${res})
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${res})
 endforeach()
 
 # What tools/windows-package reads: the version and the Qt the programs were built with.

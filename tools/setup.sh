@@ -230,6 +230,13 @@ cmd=${1:-run}
 case "$cmd" in
 run | test | bench | build-clang | windows) check_path ;;
 esac
+# Wine sees the clone at Z:\ and its path; Windows reads a '*' or '?' in a path as a wildcard, and
+# Wine cannot start a program from such a folder.
+if [ "$cmd" = windows ]; then
+    case $root in
+    *"*"* | *"?"*) refuse_path "a '*' or '?'" Windows "it reads them as wildcards" ;;
+    esac
+fi
 # The clone is the user's, and so is everything built in it: root (sudo tools/setup.sh ...) would
 # leave folders in it that the user can no longer write. Run as its owner, it asks sudo itself for
 # the packages, and for nothing else.
