@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "win32windows.h"
+
 // A program takes its language from the locale it is started under, once: the locale of a run
 // is read when the process starts. So a test of the language starts its own test program again
 // under each locale it tries; that run goes through the program's start and checks what the
@@ -73,12 +75,22 @@ inline void checkProgramShows(const QString& binary, const QStringList& variable
     });
 
     QStringList differing;
+    QPoint origin = reference.pos();
     const auto shown = [&] {
-        const QImage screen = QGuiApplication::primaryScreen()
-                                  ->grabWindow(0, reference.x(), reference.y(), reference.width(),
-                                      reference.height())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
+#ifdef Q_OS_WIN
+        // There the window's frame is where the reference is, and its client area inside it.
+        const QList<HWND> windows = win32::topLevelWindowsOf(program.processId());
+        if (windows.isEmpty()) {
+            differing = QStringList { QStringLiteral("(no window yet)") };
+            return false;
+        }
+        origin = win32::clientOrigin(windows.first());
+#endif
+        const QImage screen
+            = QGuiApplication::primaryScreen()
+                  ->grabWindow(0, origin.x(), origin.y(), reference.width(), reference.height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32);
         differing.clear();
         for (QWidget* part : parts) {
             const QRect at(part->mapTo(&reference, QPoint(0, 0)), part->size());

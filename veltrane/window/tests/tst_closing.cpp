@@ -8,10 +8,15 @@
 #include "tform1.h"
 
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include "win32windows.h"
+#else
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -32,11 +37,14 @@ Figure figureNow()
         { VertexZ, VertexZ + VertexCount } };
 }
 
+#ifndef Q_OS_WIN
 // A client of the test's own on the X server, standing in for the user and the window manager:
 // it finds the program's window, clicks in it through XTEST, reads its pixels, and asks it to
 // close the way a window manager's close button does.
 class XClient {
 public:
+    using Window = xcb_window_t;
+
     XClient()
         : m_connection(xcb_connect(nullptr, nullptr))
     {
@@ -139,6 +147,59 @@ private:
     xcb_connection_t* m_connection;
     xcb_window_t m_root = 0;
 };
+using Desktop = XClient;
+#else
+// The user and the desktop on Windows: finds the program's window, clicks in it through the
+// system's input (SendInput), reads its pixels off the screen, and asks it to close as its
+// caption's close button and Alt+F4 do.
+class Win32Desktop {
+public:
+    using Window = HWND;
+
+    bool connected() const { return GetSystemMetrics(SM_CXSCREEN) > 0; }
+
+    // The program's window: the visible top-level window of the process `pid`, or none.
+    HWND windowOf(qint64 pid)
+    {
+        const QList<HWND> windows = win32::topLevelWindowsOf(pid);
+        return windows.isEmpty() ? nullptr : windows.first();
+    }
+
+    // A left click at a point of the window's client area, with the pointer moved there first.
+    void click(HWND window, QPoint at)
+    {
+        const QPoint screen = win32::clientOrigin(window) + at;
+        INPUT inputs[3] = {};
+        for (INPUT& input : inputs)
+            input.type = INPUT_MOUSE;
+        // Absolute positions run from 0 to 65535 across the primary screen.
+        inputs[0].mi.dx = LONG((screen.x() * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN));
+        inputs[0].mi.dy = LONG((screen.y() * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN));
+        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(3, inputs, sizeof(INPUT));
+    }
+
+    // The pixels of a rectangle of the window's client area, as the screen shows them.
+    QByteArray pixels(HWND window, QRect area)
+    {
+        const QRect onScreen = area.translated(win32::clientOrigin(window));
+        const QImage image
+            = QGuiApplication::primaryScreen()
+                  ->grabWindow(0, onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32);
+        if (image.size() != area.size())
+            return {};
+        return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    }
+
+    // What the caption's close button and Alt+F4 bring the window.
+    void askToClose(HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }
+};
+using Desktop = Win32Desktop;
+#endif
 
 } // namespace
 
@@ -176,16 +237,16 @@ void tst_Closing::noTimerAfterDestruction()
 
 void tst_Closing::closedDuringMotion()
 {
-    XClient x;
-    QVERIFY2(x.connected(), "cannot reach the X server this test runs on");
+    Desktop x;
+    QVERIFY2(x.connected(), "cannot reach the desktop this test runs on");
 
     QProcess program;
     program.start(VELTRANE_BINARY, QStringList());
     QVERIFY(program.waitForStarted());
-    xcb_window_t window = 0;
+    Desktop::Window window {};
     const auto found = [&] {
         window = x.windowOf(program.processId());
-        return window != 0;
+        return window != Desktop::Window {};
     };
     QTRY_VERIFY_WITH_TIMEOUT(found(), 10000);
 
@@ -209,7 +270,19 @@ void tst_Closing::closedDuringMotion()
     QVERIFY2(program.waitForFinished(10000), "the program did not end when its window closed");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    const QByteArray errors = program.readAllStandardError();
+    QByteArray errors = program.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Wine's words, through Qt, on what it has not implemented: the monitor's device interface,
+    // and the scaling of a window's frame with its screen's density.
+    QList<QByteArray> lines = errors.split('\n');
+    lines.removeIf([](const QByteArray& line) {
+        const QByteArray said = line.trimmed();
+        return said.startsWith(R"(qt.qpa.screen: "Unable to open monitor interface to )")
+            || (said.startsWith("EnableNonClientDpiScaling() failed for HWND ")
+                && said.endsWith("(Call not implemented.)"));
+    });
+    errors = lines.join('\n').trimmed();
+#endif
     QVERIFY2(errors.isEmpty(), errors.constData());
 }
 

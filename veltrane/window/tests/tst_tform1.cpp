@@ -5,6 +5,7 @@
 #include "initialpicture.h"
 #include "renderer.h"
 #include "tform1.h"
+#include "win32windows.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -18,6 +19,23 @@ namespace {
 
 const QColor Teal(0, 128, 128);
 const QColor White(255, 255, 255);
+
+#ifdef Q_OS_WIN
+// A key pressed and let go on the keyboard, as Windows hands it to the foreground window.
+void pressOnKeyboard(Qt::Key key)
+{
+    const WORD virtualKey = key == Qt::Key_Space ? VK_SPACE : VK_RETURN;
+    const DWORD extended = key == Qt::Key_Enter ? KEYEVENTF_EXTENDEDKEY : 0; // the keypad's
+    INPUT inputs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = virtualKey;
+        inputs[i].ki.wScan = WORD(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+        inputs[i].ki.dwFlags = extended | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    QCOMPARE(SendInput(2, inputs, sizeof(INPUT)), UINT(2));
+}
+#endif
 
 } // namespace
 
@@ -46,8 +64,12 @@ private slots:
     void rotationCommands();
     void backToTheInitialPicture_data();
     void backToTheInitialPicture();
+#ifndef Q_OS_WIN
+    // Not on Windows: a Windows program has no display server to reach or miss; the X display
+    // under Wine is Wine's own, whatever DISPLAY the program is given.
     void noDisplay_data();
     void noDisplay();
+#endif
     void qtCannotStart_data();
     void qtCannotStart();
     void accessibleTree_data();
@@ -193,16 +215,34 @@ void tst_TForm1::focusedButtonKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::addColumn<bool>("keyboard"); // through the system's input, not Qt's event queue
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+#ifdef Q_OS_WIN
+    // The keys as Windows gives them, through Qt's key mapping: the same clicks as on Linux,
+    // which the button itself makes for Enter (a QPushButton of Qt's own clicks on it only in
+    // a dialog) and Qt for Space.
+    QTest::newRow("Return, keyboard") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter, keyboard")
+        << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space, keyboard") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+#endif
 }
 
 void tst_TForm1::focusedButtonKeys()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, keyboard);
     const auto press = [&] {
+#ifdef Q_OS_WIN
+        if (keyboard) {
+            pressOnKeyboard(Qt::Key(key));
+            return;
+        }
+#endif
+        QVERIFY(!keyboard);
         QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     };
 
@@ -210,6 +250,9 @@ void tst_TForm1::focusedButtonKeys()
     QSignalSpy random(m_form->Button8, &QPushButton::clicked);
     QSignalSpy minusX(m_form->Button6, &QPushButton::clicked);
     press();
+    QTRY_COMPARE(random.count(), 1); // the system's input comes through the event loop
+    if (keyboard)
+        QTest::qWait(200); // a second click would come soon after
     QCOMPARE(random.count(), 1);
     QCOMPARE(minusX.count(), 0);
     QVERIFY(m_form->Timer2.isActive());
@@ -218,6 +261,9 @@ void tst_TForm1::focusedButtonKeys()
     // On "- X" the same key turns the figure one step.
     m_form->Button6->setFocus();
     press();
+    QTRY_COMPARE(minusX.count(), 1);
+    if (keyboard)
+        QTest::qWait(200);
     QCOMPARE(minusX.count(), 1);
     QCOMPARE(StepAngle, 0.1);
     QCOMPARE(ScreenY[2], 164); // vertex 2 (0, 150, 100) turned by +0.1 about X
@@ -368,6 +414,7 @@ void tst_TForm1::backToTheInitialPicture()
     QVERIFY(!m_form->Timer2.isActive());
 }
 
+#ifndef Q_OS_WIN
 void tst_TForm1::noDisplay_data()
 {
     QTest::addColumn<QString>("display");
@@ -398,16 +445,22 @@ void tst_TForm1::noDisplay()
     QVERIFY2(
         lines.first().startsWith("veltrane: cannot open a display"), qPrintable(lines.first()));
 }
+#endif
 
 void tst_TForm1::qtCannotStart_data()
 {
     QTest::addColumn<QString>("display"); // none: the test's own, which works
     QTest::newRow("no such platform") << QString();
+#ifndef Q_OS_WIN
+    // Not on Windows: a program there reaches no display server of its own (see noDisplay).
     QTest::newRow("no such platform, nor display server") << ":93";
+#endif
 }
 
 // When Qt cannot start for a reason other than the display, the program says so and passes on
-// what Qt said, here that it has no such platform and which ones it has.
+// what Qt said, here that it has no such platform and which ones it has. On Windows Qt first
+// shows its words in a message box, as the program has no console; once the user answers it, the
+// program ends as it does elsewhere.
 void tst_TForm1::qtCannotStart()
 {
     QFETCH(QString, display);
@@ -420,6 +473,26 @@ void tst_TForm1::qtCannotStart()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(VELTRANE_BINARY, QStringList());
+#ifdef Q_OS_WIN
+    QVERIFY(program.waitForStarted());
+    HWND box = nullptr;
+    const auto boxShown = [&] {
+        const QList<HWND> windows = win32::topLevelWindowsOf(program.processId());
+        box = windows.isEmpty() ? nullptr : windows.first();
+        return box != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(boxShown(), 20000);
+    QCOMPARE(win32::className(box), "#32770"); // a dialog box's
+    QCOMPARE(win32::text(box), "veltrane");
+    const QString told = win32::childTexts(box).join('\n');
+    QVERIFY2(told.contains("no Qt platform plugin could be initialized")
+            && told.contains("offscreen") && told.contains("windows"),
+        qPrintable(told));
+    QVERIFY(program.state() == QProcess::Running); // until the box is answered
+    const HWND ok = GetDlgItem(box, IDOK);
+    QVERIFY(ok);
+    PostMessageW(ok, BM_CLICK, 0, 0);
+#endif
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
@@ -430,7 +503,11 @@ void tst_TForm1::qtCannotStart()
     QVERIFY2(!lines.first().contains("display"), qPrintable(lines.first()));
     const QString said = lines.mid(1).join('\n');
     QVERIFY2(said.contains(R"("nosuch")"), qPrintable(said));
+#ifdef Q_OS_WIN
+    QVERIFY2(said.contains("offscreen") && said.contains("windows"), qPrintable(said));
+#else
     QVERIFY2(said.contains("offscreen") && said.contains("xcb"), qPrintable(said));
+#endif
 }
 
 void tst_TForm1::accessibleTree_data()

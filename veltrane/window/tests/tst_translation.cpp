@@ -186,19 +186,29 @@ void tst_Translation::underLocale_data()
 
     QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << "en";
     QTest::newRow("en_GB") << QStringList { "LANG=en_GB.UTF-8" } << "en";
+    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << "ru";
+#ifdef Q_OS_WIN
+    // Wine lists en-US among the user's UI languages after the locale's own, and the program
+    // takes the first that it has a translation for.
+    QTest::newRow("de_DE, English next") << QStringList { "LANG=de_DE.UTF-8" } << "en";
+#else
+    // Not on Windows: Qt there reads the user's UI languages from Windows, which has no LANGUAGE.
     QTest::newRow("LANGUAGE=en, ru_RU")
         << QStringList { "LANGUAGE=en", "LANG=ru_RU.UTF-8" } << "en";
-    QTest::newRow("LC_ALL=en_US") << QStringList { "LC_ALL=en_US.UTF-8", "LANG=ru_RU.UTF-8" }
-                                  << "en";
     QTest::newRow("LANGUAGE=de:en") << QStringList { "LANGUAGE=de:en", "LANG=de_DE.UTF-8" } << "en";
-    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << "ru";
     QTest::newRow("LANGUAGE=ru, en_US")
         << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << "ru";
     QTest::newRow("LANGUAGE=ru:en") << QStringList { "LANGUAGE=ru:en" } << "ru";
+    // Not on Windows: Wine 10 makes the Windows user's UI language of LANG, whatever LC_ALL says.
+    QTest::newRow("LC_ALL=en_US") << QStringList { "LC_ALL=en_US.UTF-8", "LANG=ru_RU.UTF-8" }
+                                  << "en";
+    // Not on Windows: it has no C or POSIX locale, nor a user without one (Wine makes en-US of
+    // them).
     QTest::newRow("C") << QStringList { "LANG=C" } << "ru";
     QTest::newRow("POSIX") << QStringList { "LC_ALL=POSIX" } << "ru";
     QTest::newRow("none set") << QStringList() << "ru";
     QTest::newRow("de_DE, no translation") << QStringList { "LANG=de_DE.UTF-8" } << "ru";
+#endif
 }
 
 void tst_Translation::underLocale()
@@ -214,8 +224,12 @@ void tst_Translation::program_data()
     QTest::addColumn<QString>("translation"); // none: the texts as written
 
     QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << ":/i18n/veltrane_en.qm";
+    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << QString();
+#ifndef Q_OS_WIN
+    // Not on Windows: Qt there reads the user's UI languages from Windows, which has no LANGUAGE.
     QTest::newRow("LANGUAGE=ru, en_US")
         << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << QString();
+#endif
 }
 
 // The program itself puts its window in the locale's language: the labels and buttons on the
