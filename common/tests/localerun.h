@@ -13,6 +13,11 @@
 #include <QTest>
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 // A program takes its language from the locale it is started under, once: the locale of a run
 // is read when the process starts. So a test of the language starts its own test program again
 // under each locale it tries; that run goes through the program's start and checks what the
@@ -74,11 +79,35 @@ inline void checkProgramShows(const QString& binary, const QStringList& variable
 
     QStringList differing;
     const auto shown = [&] {
-        const QImage screen = QGuiApplication::primaryScreen()
-                                  ->grabWindow(0, reference.x(), reference.y(), reference.width(),
-                                      reference.height())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
+        QPoint at = reference.pos();
+#ifdef Q_OS_WIN
+        // Windows places the window's frame there: the picture is its client area's, wherever
+        // the program's visible window has it.
+        struct Search {
+            DWORD process;
+            POINT origin { 0, 0 };
+            bool found = false;
+        } search { DWORD(program.processId()) };
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner != s->process || !IsWindowVisible(window))
+                    return TRUE;
+                s->found = ClientToScreen(window, &s->origin);
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (!search.found)
+            return false;
+        at = QPoint(search.origin.x, search.origin.y);
+#endif
+        const QImage screen
+            = QGuiApplication::primaryScreen()
+                  ->grabWindow(0, at.x(), at.y(), reference.width(), reference.height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32);
         differing.clear();
         for (QWidget* part : parts) {
             const QRect at(part->mapTo(&reference, QPoint(0, 0)), part->size());
@@ -112,6 +141,9 @@ inline QString utf8Notice()
 {
     if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
         return {};
+#ifdef Q_OS_WIN
+    return {}; // Qt on Windows takes no encoding from the locale's variables
+#endif
     return QStringLiteral("Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which "
                           "is not UTF-8.\nQt depends on a UTF-8 locale, and has switched to "
                           "\"C.UTF-8\" instead.\n");
