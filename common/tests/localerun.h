@@ -124,6 +124,9 @@ inline QString utf8Notice()
 {
     if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
         return {};
+#ifdef Q_OS_WIN
+    return {}; // Qt on Windows takes no encoding from the locale's variables
+#endif
     return QStringLiteral("Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which "
                           "is not UTF-8.\nQt depends on a UTF-8 locale, and has switched to "
                           "\"C.UTF-8\" instead.\n");

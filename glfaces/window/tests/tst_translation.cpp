@@ -157,17 +157,21 @@ void tst_Translation::underLocale_data()
     QTest::addColumn<QString>("language"); // the one the window shows
 
     QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << "en";
-    QTest::newRow("LANGUAGE=en, ru_RU")
-        << QStringList { "LANGUAGE=en", "LANG=ru_RU.UTF-8" } << "en";
     QTest::newRow("C") << QStringList { "LANG=C" } << "en";
     QTest::newRow("POSIX") << QStringList { "LC_ALL=POSIX" } << "en";
     QTest::newRow("de_DE, no translation") << QStringList { "LANG=de_DE.UTF-8" } << "en";
     QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << "ru";
+#ifndef Q_OS_WIN
+    // GNU's LANGUAGE list, and LC_MESSAGES apart from LANG: Wine gives Windows one language, from
+    // LANG or LC_ALL, and Qt on Windows reads the UI languages from Windows.
+    QTest::newRow("LANGUAGE=en, ru_RU")
+        << QStringList { "LANGUAGE=en", "LANG=ru_RU.UTF-8" } << "en";
     QTest::newRow("LANGUAGE=ru, en_US")
         << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << "ru";
     QTest::newRow("LC_MESSAGES=ru_RU")
         << QStringList { "LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8" } << "ru";
     QTest::newRow("LANGUAGE=de:ru") << QStringList { "LANGUAGE=de:ru", "LANG=de_DE.UTF-8" } << "ru";
+#endif
 }
 
 void tst_Translation::underLocale()
@@ -184,8 +188,13 @@ void tst_Translation::program_data()
     QTest::addColumn<QString>("warning"); // what the window made here says
 
     QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << QString() << NoContext.english;
+#ifdef Q_OS_WIN
+    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << ":/i18n/glfaces_ru.qm"
+                           << NoContext.russian; // Wine has no LANGUAGE list
+#else
     QTest::newRow("LANGUAGE=ru, en_US") << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" }
                                         << ":/i18n/glfaces_ru.qm" << NoContext.russian;
+#endif
 }
 
 // The program itself puts its window in the locale's language: its drawing area on the screen
@@ -200,7 +209,7 @@ void tst_Translation::program()
         QVERIFY(translator.load(translation));
         QVERIFY(QCoreApplication::installTranslator(&translator));
     }
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(warning));
     TForm1 reference;
     QCoreApplication::removeTranslator(&translator);
     localerun::checkProgramShows(GLFACES_BINARY, locale, reference, { reference.Panel1 });
@@ -209,7 +218,12 @@ void tst_Translation::program()
 int main(int argc, char* argv[])
 {
     // The xcb platform without its GL integration, as a display without GLX looks.
+#ifdef Q_OS_WIN
+    // Qt's WGL functions from a library that is not there, as a missing opengl32.dll looks.
+    qputenv("QT_OPENGL_DLL", "glfaces-test-missing-opengl32.dll");
+#else
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+#endif
     SetupPixelFormat();
     return localerun::exec<tst_WindowLanguage, tst_Translation>(argc, argv);
 }
