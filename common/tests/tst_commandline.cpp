@@ -3,7 +3,8 @@
 
 // Both programs' command lines, run as a user types them: --help and --version print and exit
 // without a display, an argument that neither Qt nor the program knows is refused with status 2,
-// and Qt's own options still reach Qt.
+// and Qt's own options still reach Qt. On Windows the programs have no console, and what a test
+// reads through its pipes is what they write when their output is redirected.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -34,7 +35,27 @@ namespace {
 QString binary(const QString& program)
 {
     // The programs are built beside the tests.
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + u'/' + program + u".exe"_s;
+#else
     return QCoreApplication::applicationDirPath() + u'/' + program;
+#endif
+}
+
+// The text a program wrote, with \n for its line ends. On Windows the C runtime's text mode ends
+// each line with CR LF: a lone CR or LF there would be a line cut or mangled on its way through
+// the pipe, which fails the test.
+QString received(const QByteArray& bytes)
+{
+#ifdef Q_OS_WIN
+    const qsizetype ends = bytes.count("\r\n");
+    if (bytes.count('\n') != ends || bytes.count('\r') != ends)
+        return u"(line ends other than CR LF) "_s
+            + QString::fromUtf8(bytes.toPercentEncoding(" \n"));
+    return QString::fromUtf8(QByteArray(bytes).replace("\r\n", "\n"));
+#else
+    return QString::fromUtf8(bytes);
+#endif
 }
 
 } // namespace
@@ -67,7 +88,7 @@ void tst_CommandLine::answers_data()
                                          "[^\\n]+\\n\\n"
                                          "  -h, --help [^\\n]+\\n"
                                          "      --version [^\\n]+\\n"
-                                         "\\n(.+\\n)+");
+                                         "\\n(.+\\n)*.+ See %1\\(1\\)\\.\\n");
     const QString version = QStringLiteral("%1 \\(veltrane-glfaces\\) ")
         + QRegularExpression::escape(QStringLiteral(VELTRANE_GLFACES_VERSION)) + u"\\n"_s;
     for (const QString& program : { QStringLiteral("veltrane"), QStringLiteral("glfaces") }) {
@@ -75,13 +96,19 @@ void tst_CommandLine::answers_data()
             return &QTest::newRow(qPrintable(program + u": "_s + QString::fromUtf8(name)));
         };
         const QString help = usage.arg(program);
+        // Qt's own platform on each system; the help comes before Qt takes its options.
+#ifdef Q_OS_WIN
+        const QString native = QStringLiteral("windows");
+#else
+        const QString native = QStringLiteral("xcb");
+#endif
         // No display: only the help and the version can answer.
         *row("--help") << program << QStringList { "--help" } << QString() << 0 << help
                        << QString();
         *row("-h") << program << QStringList { "-h" } << QString() << 0 << help << QString();
         *row("--help after Qt's options")
-            << program << QStringList { "-platform", "xcb", "-reverse", "--help" } << QString() << 0
-            << help << QString();
+            << program << QStringList { "-platform", native, "-reverse", "--help" } << QString()
+            << 0 << help << QString();
         *row("--version") << program << QStringList { "--version" } << QString() << 0
                           << version.arg(program) << QString();
         *row("--version before a stray argument")
@@ -89,13 +116,25 @@ void tst_CommandLine::answers_data()
             << version.arg(program) << QString();
         // The value of Qt's option is Qt's: this is a window title, and Qt then finds no such
         // platform, which it names.
+#ifndef Q_OS_WIN
         *row("--help as a value") << program
                                   << QStringList { "-qwindowtitle", "--help", "-platform",
                                          "nosuch" }
                                   << QString() << 1 << QString()
                                   << program + u": Qt cannot start its window-system platform.*"_s;
+#else
+        // On Windows Qt shows its missing platform in a message box of its own before it ends,
+        // which waits for a click: the title is followed by an unknown option instead.
+        *row("--help as a value") << program << QStringList { "-qwindowtitle", "--help", "--bogus" }
+                                  << "offscreen" << 2 << QString()
+                                  << program + u": unknown option '--bogus'"_s;
+#endif
+#ifndef Q_OS_WIN
+        // Not on Windows, which has no display to take away: Qt's Windows platform always has
+        // the desktop of the user's session (under Wine, Wine's).
         *row("no display") << program << QStringList { "-reverse" } << QString() << 1 << QString()
                            << program + u": cannot open a display \\(neither DISPLAY nor .*"_s;
+#endif
         // What Qt leaves of the command line is refused, after Qt took its own options.
         const QString refused = program + u": %1 '%2'"_s;
         *row("unknown option") << program << QStringList { "--bogus" } << "offscreen" << 2
@@ -133,8 +172,8 @@ void tst_CommandLine::answers()
     child.start(binary(program), arguments);
     QVERIFY2(child.waitForFinished(60000), "the program did not exit");
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    const QString output = QString::fromUtf8(child.readAllStandardOutput());
-    const QString error = QString::fromUtf8(child.readAllStandardError());
+    const QString output = received(child.readAllStandardOutput());
+    const QString error = received(child.readAllStandardError());
     const QString said = u"out:\n"_s + output + u"\nerr:\n"_s + error;
     QVERIFY2(child.exitCode() == status,
         qPrintable(u"exit "_s + QString::number(child.exitCode()) + u'\n' + said));
@@ -180,7 +219,13 @@ void tst_CommandLine::qtOptionsKeepTheWindow()
         qPrintable(u"exit "_s + QString::number(child.exitCode()) + u": "_s
             + QString::fromUtf8(child.readAllStandardError())));
     QVERIFY(child.readAllStandardOutput().isEmpty());
+#ifdef Q_OS_WIN
+    // terminate()'s WM_CLOSE does not end it (tried under Wine): the offscreen platform has no
+    // window to close, and Windows has no signal to ask a program to go.
+    child.kill();
+#else
     child.terminate();
+#endif
     QVERIFY(child.waitForFinished(30000));
 }
 
