@@ -82,6 +82,9 @@ windows_packages=(
     # the tests under Wine on a private Xvfb with Mesa's OpenGL; Wine's own fonts (Tahoma,
     # Marlett for the caption buttons); the locales the translation tests make
     wine xvfb xauth libgl1-mesa-dri fonts-wine locales
+    # Qt's own texts in Russian (qtbase_ru.qm), which the Qt for Windows lacks, for the tests and
+    # the package
+    qt6-translations-l10n
     # the installer and the zip, and their check under Wine: screenshots, the shortcuts' targets
     nsis zip unzip xdotool x11-apps imagemagick-7.q16 liblnk-utils mesa-utils python3
 )
