@@ -17,6 +17,9 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #ifdef Q_OS_WIN
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -202,6 +205,7 @@ private slots:
     void clickOnPictureKeepsFocus();
     void focusedBarShowsIt_data();
     void focusedBarShowsIt();
+    void otherThreadsHeardWhileStarting();
 
 private:
     QScrollBar* bar(int number) const;
@@ -693,6 +697,38 @@ void tst_TForm1::valueFromAScreenReader()
                      .arg(angle2)),
         qPrintable(m_form->Panel1->accessibleDescription()));
     checkShown(angle1, angle2);
+}
+
+// A window makes its context as it starts, and leaves out Qt's own warnings of that thread while
+// it does (it says why in one line); what another thread says meanwhile is still passed on.
+void tst_TForm1::otherThreadsHeardWhileStarting()
+{
+    static std::atomic<int> heard = 0;
+    static QtMessageHandler passOn = nullptr;
+    passOn = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message == QLatin1String("from another thread"))
+                ++heard;
+            else
+                passOn(type, context, message);
+        });
+    std::atomic<bool> done = false;
+    std::atomic<int> said = 0;
+    std::thread other([&] {
+        while (!done) {
+            qInfo("from another thread");
+            ++said;
+        }
+    });
+    QTRY_VERIFY(said > 0);
+    const int before = said;
+    delete new TForm1; // its context is made as it is built
+    const int during = said - before;
+    done = true;
+    other.join();
+    qInstallMessageHandler(passOn);
+    QCOMPARE_GT(during, 0);
+    QCOMPARE(heard.load(), said.load());
 }
 
 QTEST_MAIN(tst_TForm1)
