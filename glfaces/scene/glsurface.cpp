@@ -88,14 +88,30 @@ QString GLSurface::createContext()
     return problem;
 }
 
-bool GLSurface::makeCurrent() { return m_context && m_context->makeCurrent(this); }
+bool GLSurface::makeCurrent()
+{
+    if (!m_context)
+        return false;
+    if (m_context->makeCurrent(this)) {
+        m_toldNotCurrent = false;
+        return true;
+    }
+    // Every frame after this one would fail alike: the failure is told once, until the context
+    // can be made current again.
+    if (!m_toldNotCurrent)
+        qWarning().noquote() << OpenGLProblem::tr(
+            "glfaces: the OpenGL context cannot be made current; nothing is drawn");
+    m_toldNotCurrent = true;
+    return false;
+}
 
 // The first time the window can be drawn on: the context is made current on it, and a
 // fixed-function call must go through before the one-time state is set.
 bool GLSurface::initialize()
 {
     QString problem;
-    if (!makeCurrent())
+    // Not through makeCurrent(): the failure is the window's to tell, with the others below.
+    if (!m_context->makeCurrent(this))
         problem = OpenGLProblem::tr("the OpenGL context cannot be made current");
     else {
         while (glGetError() != GL_NO_ERROR) { }

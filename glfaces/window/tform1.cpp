@@ -161,9 +161,8 @@ void TForm1::ShowProblem(const QString& problem)
 // frame.
 void TForm1::FormResize()
 {
-    if (!m_DC || !m_DC->isValid())
+    if (!m_DC || !m_DC->isValid() || !m_DC->makeCurrent())
         return;
-    m_DC->makeCurrent();
     ResetCamera([this] { m_DC->requestUpdate(); });
 }
 

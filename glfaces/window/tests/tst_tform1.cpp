@@ -206,6 +206,7 @@ private slots:
     void focusedBarShowsIt_data();
     void focusedBarShowsIt();
     void otherThreadsHeardWhileStarting();
+    void contextNotCurrentDrawsNothing();
 
 private:
     QScrollBar* bar(int number) const;
@@ -729,6 +730,23 @@ void tst_TForm1::otherThreadsHeardWhileStarting()
     qInstallMessageHandler(passOn);
     QCOMPARE_GT(during, 0);
     QCOMPARE(heard.load(), said.load());
+}
+
+// A context that can no longer be made current draws no frame, and the window says so in one
+// line, not at every frame. The context cannot be made current on a surface whose native window
+// is gone.
+void tst_TForm1::contextNotCurrentDrawsNothing()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QTest::ignoreMessage(
+        QtWarningMsg, "glfaces: the OpenGL context cannot be made current; nothing is drawn");
+    const QSignalSpy painted(m_form->DC(), &GLSurface::painting);
+    m_form->DC()->destroy();
+    for (const int angle : { 10, 20, 30 }) {
+        m_form->ScrollBar1->setValue(angle); // makes the context current for the new camera
+        QVERIFY(m_form->DC()->grabFramebuffer().isNull()); // a frame, drawn at once
+    }
+    QCOMPARE(painted.size(), 0);
 }
 
 QTEST_MAIN(tst_TForm1)
