@@ -7,7 +7,6 @@
 #include "glsurface.h"
 #include "scene.h"
 
-#include <QAccessible>
 #include <QGridLayout>
 #include <QOpenGLContext>
 #include <QWindow>
@@ -21,7 +20,7 @@ constexpr int BarThickness = 17;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
-    QAccessible::installFactory(windowAccessible);
+    installWindowAccessible();
     setupUi(this);
     // uic keeps only the size of a top-level form; it opens where it was laid out.
     move(192, 114);

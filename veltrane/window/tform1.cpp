@@ -7,7 +7,6 @@
 #include "random.h"
 #include "renderer.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
@@ -137,7 +136,7 @@ TForm1::TForm1(QWidget* parent)
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
 {
-    QAccessible::installFactory(windowAccessible);
+    installWindowAccessible();
     setupUi(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Out of the layout, of no size, never focused: nothing of it is seen, and the Tab order and
