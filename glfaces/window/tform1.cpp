@@ -20,6 +20,7 @@ constexpr int BarThickness = 17;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    Form1 = this;
     installWindowAccessible();
     setupUi(this);
     // uic keeps only the size of a top-level form; it opens where it was laid out.
@@ -30,6 +31,13 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 
     nameForScreenReaders();
+}
+
+// A newer form took the name over, or this one still has it: a gone form never keeps it.
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 // The bars say what they turn; their values are the angles in degrees, and Qt announces each

@@ -136,6 +136,7 @@ TForm1::TForm1(QWidget* parent)
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
 {
+    Form1 = this;
     installWindowAccessible();
     setupUi(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -180,6 +181,13 @@ TForm1::TForm1(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     FormCreate();
+}
+
+// A newer form took the name over, or this one still has it: a gone form never keeps it.
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 // The buttons' texts are glyphs: a screen reader says what each one does instead, axis and

@@ -207,6 +207,7 @@ private slots:
     void focusedBarShowsIt();
     void otherThreadsHeardWhileStarting();
     void contextNotCurrentDrawsNothing();
+    void form1IsTheNewestFormAlive();
 
 private:
     QScrollBar* bar(int number) const;
@@ -747,6 +748,19 @@ void tst_TForm1::contextNotCurrentDrawsNothing()
         QVERIFY(m_form->DC()->grabFramebuffer().isNull()); // a frame, drawn at once
     }
     QCOMPARE(painted.size(), 0);
+}
+
+// Form1 names the newest form, and no form once that one is gone: an older form that goes
+// leaves it to the newer one.
+void tst_TForm1::form1IsTheNewestFormAlive()
+{
+    QCOMPARE(Form1, m_form.get());
+    auto newer = std::make_unique<TForm1>();
+    QCOMPARE(Form1, newer.get());
+    m_form.reset();
+    QCOMPARE(Form1, newer.get());
+    newer.reset();
+    QCOMPARE(Form1, nullptr);
 }
 
 QTEST_MAIN(tst_TForm1)
