@@ -11,6 +11,7 @@
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,14 @@
 namespace startup {
 
 namespace {
+    // The platform's threads start while the platform opens, and their messages come to the
+    // handler on their own threads: what it holds is written under the lock.
+    std::mutex g_heldLock;
     const char* g_program = "";
     std::vector<std::string> g_held; // as Qt would have printed them
     bool g_displayFailed = false;
+    bool g_holding = false;
+    QtMessageHandler g_usual = nullptr; // the handler before, and after, the platform opens
 
     // Whether Qt's message tells that a platform could not reach its display server: the xcb
     // platform's, and the Wayland client library's, as Qt 6.4 and 6.8 print them. Other
@@ -35,6 +41,13 @@ namespace {
 
     void holdMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
+        std::unique_lock lock(g_heldLock);
+        if (!g_holding) {
+            // Another thread's, as the platform opened and the usual handler came back.
+            lock.unlock();
+            g_usual(type, context, message);
+            return;
+        }
         g_displayFailed = g_displayFailed || tellsDisplayFailed(context, message);
         if (type != QtFatalMsg) {
             g_held.push_back(qFormatLogMessage(type, context, message).toStdString());
@@ -169,9 +182,11 @@ QString cannotStartMessage(const char* program)
 
 DisplayGuard::DisplayGuard(const char* program)
 {
+    const std::lock_guard lock(g_heldLock);
     g_program = program;
     g_displayFailed = false;
-    m_previous = qInstallMessageHandler(holdMessages);
+    g_holding = true;
+    g_usual = qInstallMessageHandler(holdMessages);
     m_active = true;
 }
 
@@ -182,7 +197,9 @@ void DisplayGuard::opened()
     if (!m_active)
         return;
     m_active = false;
-    qInstallMessageHandler(m_previous);
+    const std::lock_guard lock(g_heldLock);
+    g_holding = false;
+    qInstallMessageHandler(g_usual);
     for (const std::string& line : g_held)
         std::fprintf(stderr, "%s\n", line.c_str());
     g_held.clear();
