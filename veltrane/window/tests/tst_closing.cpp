@@ -210,6 +210,7 @@ private slots:
     void initTestCase();
     void noTimerAfterDestruction();
     void closedDuringMotion();
+    void closeIsOwnedOnce();
 };
 
 void tst_Closing::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
@@ -284,6 +285,14 @@ void tst_Closing::closedDuringMotion()
     errors = lines.join('\n').trimmed();
 #endif
     QVERIFY2(errors.isEmpty(), errors.constData());
+}
+
+// The close that waits for frames is a member of the window, which does not hold it among its
+// children as well, to be deleted a second time.
+void tst_Closing::closeIsOwnedOnce()
+{
+    const TForm1 form;
+    QCOMPARE(form.findChildren<CloseAfterFrame*>(), QList<CloseAfterFrame*>());
 }
 
 QTEST_MAIN(tst_Closing)
