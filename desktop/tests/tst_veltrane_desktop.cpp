@@ -9,6 +9,7 @@
 #include "exitwatch.h"
 #include "figure.h"
 #include "framewatch.h"
+#include "paintcounter.h"
 #include "tform1.h"
 #include "userexposes.h"
 
@@ -26,25 +27,6 @@ qreal expectedScale()
 }
 
 bool onWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget)
-        : QObject(widget)
-    {
-        widget->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -210,13 +192,13 @@ void tst_VeltraneDesktop::closesAfterItsFrame()
 {
     QFETCH(bool, randomMotion);
     const int destroyedBefore = framewatch::counts().destroyed;
-    auto* paints = new PaintCounter(m_form->Image1);
+    PaintCounter paints(m_form->Image1);
     if (randomMotion) {
         m_form->Button8->click();
-        QTRY_VERIFY_WITH_TIMEOUT(paints->count >= 3, 10000); // the motion turns the figure
+        QTRY_VERIFY_WITH_TIMEOUT(paints.count >= 3, 10000); // the motion turns the figure
     } else {
         m_form->Button2->click();
-        QTRY_VERIFY(paints->count >= 1);
+        QTRY_VERIFY(paints.count >= 1);
     }
     // Closed right after a repaint, whose frame is still on its way to the screen.
     m_form->close();
