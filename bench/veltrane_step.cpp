@@ -12,33 +12,10 @@
 //   ScreenUpdate     the command, then the drawing area repainted into the window's backing store
 #include "benchmain.h"
 #include "figurefloor.h"
+#include "paintcounter.h"
 #include "viewer.h"
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget)
-        : m_widget(widget)
-    {
-        widget->installEventFilter(this);
-    }
-    ~PaintCounter() override { m_widget->removeEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-
-private:
-    Q_DISABLE_COPY_MOVE(PaintCounter)
-    QWidget* m_widget;
-};
 
 void RotationCommand(benchmark::State& state)
 {

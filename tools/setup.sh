@@ -197,14 +197,8 @@ build() { # build DIR TYPE COMPILER [-DNAME=VALUE...]
     cmake --build "$1" --parallel "$(nproc)"
 }
 
-runtime_dir() {
-    # Qt wants a private runtime directory; a root shell in CI has none.
-    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        export XDG_RUNTIME_DIR="/tmp/runtime-$(id -u)"
-        mkdir -p "$XDG_RUNTIME_DIR"
-        chmod 0700 "$XDG_RUNTIME_DIR"
-    fi
-}
+# runtime_dir: the private runtime directory Qt wants, where the shell has none.
+. "$root/tools/runtime-dir.sh"
 
 # The tools beneath the set-up cannot take some characters in the path of the sources and the
 # build folders: it stops before anything is built, with one line that says which and why.

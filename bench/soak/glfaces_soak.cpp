@@ -49,9 +49,7 @@ int main(int argc, char* argv[])
     QObject::connect(form.DC(), &GLSurface::painting, [&] { ++paints; });
 
     QCoreApplication::processEvents();
-    const soak::Memory start = soak::memoryNow();
-    soak::Memory half;
-    int last = 0;
+    soak::Sampler memory(steps);
     QElapsedTimer clock;
     clock.start();
 
@@ -77,18 +75,13 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "glfaces_soak: a scroll change was not painted\n");
             return 2;
         }
-        if (changes >= steps / 2 && half.residentKiB < 0)
-            half = soak::memoryNow();
-        if (changes != last) {
-            soak::reportProgress(changes, steps);
-            last = changes;
-        }
+        memory.after(changes);
     }
     const double seconds = double(clock.elapsed()) / 1000.0;
     QCoreApplication::processEvents();
-    const soak::Memory end = soak::memoryNow();
+    memory.end();
 
     std::printf(
         "glfaces_soak: %d scroll changes and %d paints in %.1f s\n", changes, paints, seconds);
-    return soak::reportMemory(start, half, end);
+    return memory.report();
 }

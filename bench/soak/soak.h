@@ -3,7 +3,8 @@
 
 #pragma once
 
-// What the two soak runs share: their one option, the resident memory, and the memory report.
+// What the two soak runs share: their one option, the resident memory, when it is taken, and the
+// memory report.
 
 #include <QByteArray>
 #include <QFile>
@@ -98,5 +99,37 @@ inline int reportMemory(const Memory& start, const Memory& half, const Memory& e
                  : "memory still grew over the second half");
     return levelled ? 0 : 1;
 }
+
+// The memory over a run of `steps` steps: taken at the start, when it is made; half-way; at
+// every tenth, printed; and at the end.
+class Sampler {
+public:
+    explicit Sampler(int steps)
+        : m_steps(steps)
+        , m_start(memoryNow())
+    {
+    }
+
+    // After each turn of the run's loop, with the steps done so far.
+    void after(int done)
+    {
+        if (done >= m_steps / 2 && m_half.residentKiB < 0)
+            m_half = memoryNow();
+        if (done != m_last) {
+            reportProgress(done, m_steps);
+            m_last = done;
+        }
+    }
+
+    void end() { m_end = memoryNow(); }
+
+    // The report of reportMemory() and its exit status.
+    int report() const { return reportMemory(m_start, m_half, m_end); }
+
+private:
+    int m_steps;
+    int m_last = 0;
+    Memory m_start, m_half, m_end;
+};
 
 } // namespace soak

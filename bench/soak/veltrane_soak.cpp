@@ -77,9 +77,7 @@ int main(int argc, char* argv[])
         });
 
     QCoreApplication::processEvents();
-    const soak::Memory start = soak::memoryNow();
-    soak::Memory half;
-    int last = 0;
+    soak::Sampler memory(steps);
     double maxDrift = 0;
     int worstVertex = -1;
     QElapsedTimer clock;
@@ -107,17 +105,12 @@ int main(int argc, char* argv[])
                 worstVertex = i;
             }
         }
-        if (done >= steps / 2 && half.residentKiB < 0)
-            half = soak::memoryNow();
-        if (done != last) {
-            soak::reportProgress(done, steps);
-            last = done;
-        }
+        memory.after(done);
     }
     const double seconds = double(clock.elapsed()) / 1000.0;
     click(form.Button1); // reset: the timers stop
     QCoreApplication::processEvents();
-    const soak::Memory end = soak::memoryNow();
+    memory.end();
 
     std::printf("veltrane_soak: %d rotation steps (%d of them by the real motion timers) in "
                 "%.1f s\n",
@@ -125,5 +118,5 @@ int main(int argc, char* argv[])
     std::printf("largest relative drift of a vertex's distance from the origin: %.3g "
                 "(vertex %d)\n",
         maxDrift, worstVertex);
-    return soak::reportMemory(start, half, end);
+    return memory.report();
 }

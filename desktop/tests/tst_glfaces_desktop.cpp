@@ -7,6 +7,7 @@
 // platform, with OpenGL.
 #include "arrowscrollbar.h"
 #include "closeafterframe.h"
+#include "desktopwindow.h"
 #include "exitwatch.h"
 #include "facegeometry.h"
 #include "focusring.h"
@@ -26,14 +27,6 @@
 using namespace facegeometry;
 
 namespace {
-
-// The device pixel ratio the runner sets up: an output scale or QT_SCALE_FACTOR.
-qreal expectedScale()
-{
-    return qEnvironmentVariable("EXPECTED_DEVICE_PIXEL_RATIO", "1").toDouble();
-}
-
-bool onWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 // Where a part of a scroll bar lies, in the bar's coordinates.
 QRect partOf(QScrollBar* bar, QStyle::SubControl part)
@@ -74,7 +67,6 @@ private slots:
     void focusedBarShowsIt();
 
 private:
-    void closeForm();
     void checkPicture(int angle1, int angle2);
     void clickOn(QScrollBar* bar, QStyle::SubControl part);
     std::unique_ptr<TForm1> m_form;
@@ -101,20 +93,10 @@ void tst_GlfacesDesktop::init()
 // callback of the window or of its OpenGL surface in flight.
 void tst_GlfacesDesktop::cleanup()
 {
-    closeForm();
+    closeLikeTheWindowManager(m_form.get());
     Form1 = nullptr;
     m_form.reset();
     QCOMPARE(framewatch::counts().inFlight.load(), 0);
-}
-
-// QWidget::close() on a window goes the window manager's way: the platform window's close, then
-// the close event that Qt delivers for the compositor's close request.
-void tst_GlfacesDesktop::closeForm()
-{
-    if (!m_form || !m_form->isVisible())
-        return;
-    m_form->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), CloseAfterFrame::Deadline + 1000);
 }
 
 // The frame the surface renders, read back from its framebuffer, must show the picture that the

@@ -6,9 +6,11 @@
 // 1 when unset). The runner sets QT_QPA_PLATFORM; the window must come up on exactly that
 // platform.
 #include "closeafterframe.h"
+#include "desktopwindow.h"
 #include "exitwatch.h"
 #include "figure.h"
 #include "framewatch.h"
+#include "paintcounter.h"
 #include "tform1.h"
 #include "userexposes.h"
 
@@ -18,33 +20,6 @@
 namespace {
 
 const QColor White(255, 255, 255);
-
-// The device pixel ratio the runner sets up: an output scale or QT_SCALE_FACTOR.
-qreal expectedScale()
-{
-    return qEnvironmentVariable("EXPECTED_DEVICE_PIXEL_RATIO", "1").toDouble();
-}
-
-bool onWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget)
-        : QObject(widget)
-    {
-        widget->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -67,7 +42,6 @@ private slots:
 
 private:
     void press(Qt::Key key);
-    void closeForm();
     std::unique_ptr<TForm1> m_form;
     QImage m_initial;
 };
@@ -102,20 +76,10 @@ void tst_VeltraneDesktop::init()
 // callback in flight.
 void tst_VeltraneDesktop::cleanup()
 {
-    closeForm();
+    closeLikeTheWindowManager(m_form.get());
     Form1 = nullptr;
     m_form.reset();
     QCOMPARE(framewatch::counts().inFlight.load(), 0);
-}
-
-// QWidget::close() on a window goes the window manager's way: the platform window's close, then
-// the close event that Qt delivers for the compositor's close request.
-void tst_VeltraneDesktop::closeForm()
-{
-    if (!m_form || !m_form->isVisible())
-        return;
-    m_form->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), CloseAfterFrame::Deadline + 1000);
 }
 
 void tst_VeltraneDesktop::press(Qt::Key key) { QTest::keyClick(m_form->windowHandle(), key); }
@@ -210,13 +174,13 @@ void tst_VeltraneDesktop::closesAfterItsFrame()
 {
     QFETCH(bool, randomMotion);
     const int destroyedBefore = framewatch::counts().destroyed;
-    auto* paints = new PaintCounter(m_form->Image1);
+    PaintCounter paints(m_form->Image1);
     if (randomMotion) {
         m_form->Button8->click();
-        QTRY_VERIFY_WITH_TIMEOUT(paints->count >= 3, 10000); // the motion turns the figure
+        QTRY_VERIFY_WITH_TIMEOUT(paints.count >= 3, 10000); // the motion turns the figure
     } else {
         m_form->Button2->click();
-        QTRY_VERIFY(paints->count >= 1);
+        QTRY_VERIFY(paints.count >= 1);
     }
     // Closed right after a repaint, whose frame is still on its way to the screen.
     m_form->close();

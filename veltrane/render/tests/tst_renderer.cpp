@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "figure.h"
+#include "paintcounter.h"
 #include "renderer.h"
 #include "surface.h"
 #include "walk.h"
@@ -27,18 +28,6 @@ QPoint screenOf(double x, double y, double z)
 }
 
 QColor pixel(Surface& surface, QPoint p) { return surface.canvas().pixelColor(p); }
-
-// Counts the paint events that reach a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -197,19 +186,18 @@ void tst_Renderer::onlyClearingSchedulesARepaint()
 {
     m_surface->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_surface.get()));
-    PaintCounter counter;
-    m_surface->installEventFilter(&counter);
+    PaintCounter counter(m_surface.get());
     QCoreApplication::processEvents();
-    counter.paints = 0;
+    counter.count = 0;
 
     DrawFigure(*m_surface);
     QCoreApplication::processEvents();
-    QCOMPARE(counter.paints, 0);
+    QCOMPARE(counter.count, 0);
 
     ClearSurface(*m_surface);
     DrawFigure(*m_surface);
-    QCOMPARE(counter.paints, 0); // nothing is shown before the command returns
-    QTRY_VERIFY(counter.paints > 0);
+    QCOMPARE(counter.count, 0); // nothing is shown before the command returns
+    QTRY_VERIFY(counter.count > 0);
 
     // What the area shows is the raster itself.
     QCOMPARE(

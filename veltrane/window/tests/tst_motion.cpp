@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "figure.h"
+#include "firstpicks.h"
 #include "initialpicture.h"
 #include "random.h"
 #include "renderer.h"
@@ -161,16 +162,15 @@ void tst_Motion::cleanup() { m_form.reset(); }
 void tst_Motion::firstPicksOfARun()
 {
     QCOMPARE(RandSeed, 0u);
-    const int picks[] = { 1, 1, 6, 2, 2, 5, 2, 1, 3, 3, 1, 3 };
     click(m_form->Button8);
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < int(std::size(FirstMotions)); ++n) {
         if (n == 6) { // a reset and "Random" again continue the sequence
             click(m_form->Button1);
             QCOMPARE(stateOf(*m_form), "off");
             click(m_form->Button8);
         }
         m_form->Timer2Timer();
-        QCOMPARE(stateOf(*m_form), QStringLiteral("moving %1").arg(picks[n]));
+        QCOMPARE(stateOf(*m_form), QStringLiteral("moving %1").arg(FirstMotions[n]));
     }
 }
 
