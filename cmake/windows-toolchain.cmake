@@ -24,6 +24,13 @@ set(CMAKE_C_COMPILER /usr/bin/${WINDOWS_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER /usr/bin/${WINDOWS_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER /usr/bin/${WINDOWS_TRIPLET}-windres)
 
+# No link time in the programs' and DLLs' COFF headers, where the linker would write its clock:
+# a build is the same at any hour. (tools/windows-package stamps what it ships with the source's
+# date.)
+foreach(kind EXE SHARED MODULE)
+    string(APPEND CMAKE_${kind}_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
+endforeach()
+
 if(NOT WINDOWS_QT_PREFIX AND DEFINED ENV{WINDOWS_QT_PREFIX})
     set(WINDOWS_QT_PREFIX "$ENV{WINDOWS_QT_PREFIX}")
 endif()

@@ -87,6 +87,9 @@ windows_packages=(
     qt6-translations-l10n
     # the installer and the zip, and their check under Wine: screenshots, the shortcuts' targets
     nsis zip unzip xdotool x11-apps imagemagick-7.q16 liblnk-utils mesa-utils python3
+    # pev's pesec and readpe, which read the PE files' protections in that check (Debian's pev
+    # is only a transitional name for it)
+    readpe
 )
 
 # Each name is the package's own in Debian 12, 13 and testing (pkgconf, not the transitional
@@ -401,7 +404,11 @@ windows)
         || cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
             -DWINDOWS_QT_PREFIX:PATH="$qt" -DBUILD_TESTING:STRING=ON
-    cmake --build "$dir" --parallel "$(nproc)"
+    # rcc records the time of each file it builds into a program, and the translations' .qm
+    # files are made anew by every build: with a fixed time in their place (or the one
+    # SOURCE_DATE_EPOCH gives, which rcc prefers), two builds give the same programs, and
+    # tools/windows-package the same installer and zip.
+    QT_RCC_SOURCE_DATE_OVERRIDE=1 cmake --build "$dir" --parallel "$(nproc)"
     # Each test under Wine on an Xvfb of its own; the runs of the build's one Wine prefix take
     # turns (CTest's resource lock), so more jobs give the build's other tests no more room.
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
