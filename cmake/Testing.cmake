@@ -6,6 +6,7 @@
 #   offscreen: Qt's offscreen platform, for widgets and rasters
 #   xvfb:      a private Xvfb server, for OpenGL and anything that needs a real X window
 #   none:      no platform at all (Qt-free or GUI-less tests)
+# Every test links the guard that its init() calls (common/tests/testguard.h).
 # On Windows each runs under Wine (cmake/windows-toolchain.cmake, tools/wine-exec), xvfb on Qt's
 # Windows platform. A test stops after TIMEOUT seconds: under Wine, a dialog (a plugin or DLL
 # that is not found) would wait for a click that never comes.
@@ -15,7 +16,7 @@ function(add_qt_test name)
         set(T_DISPLAY offscreen)
     endif()
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBRARIES})
+    target_link_libraries(${name} PRIVATE Qt6::Test testguard ${T_LIBRARIES})
     if(WIN32)
         # Under the toolchain file's emulator, tools/wine-exec: Wine on a private Xvfb, where
         # "xvfb" is Qt's Windows platform on Wine's windows (and Wine's OpenGL).

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "random.h"
+#include "testguard.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ class tst_Random : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testguard::failOnWarnings(); }
     void firstPicksOfARun();
     void stayInRange_data();
     void stayInRange();

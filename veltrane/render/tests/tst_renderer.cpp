@@ -4,6 +4,7 @@
 #include "figure.h"
 #include "renderer.h"
 #include "surface.h"
+#include "testguard.h"
 #include "walk.h"
 
 #include <QTest>
@@ -66,6 +67,7 @@ private:
 
 void tst_Renderer::init()
 {
+    testguard::failOnWarnings();
     m_surface = std::make_unique<Surface>();
     m_surface->resize(AreaSize);
     m_surface->SetBrushColour(Teal);
