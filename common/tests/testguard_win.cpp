@@ -3,16 +3,17 @@
 
 #include "testguard.h"
 
-// Under Wine, Qt for Windows passes on what Wine has not implemented, which Windows itself never
-// answers so.
+// What Qt for Windows says of its own accord. (Wine's words through Qt, on the monitor interface
+// and EnableNonClientDpiScaling, come as the application starts, before the first test function,
+// and in the programs' own output, which the tests that start them read: no guard sees them.)
 QStringList testguard::platformNotices()
 {
     return {
-        // Wine gives its screen no monitor device interface to open: Qt then goes without the
-        // monitor's name from it and takes the display's (qt.qpa.screen).
-        QStringLiteral(R"("Unable to open monitor interface to )"),
-        // Wine has no EnableNonClientDpiScaling: a window's frame is not scaled with the density
-        // of its screen, which under Wine is always 1.
-        QStringLiteral(R"(EnableNonClientDpiScaling\(\) failed for HWND )"),
+        // Qt's Windows platform gives a native child window the focus when it is clicked, without
+        // asking whether it takes any; glfaces's drawing surface takes none, so that a click on
+        // the picture leaves the focus on the scroll bar, and QWindow::requestActivate() says so
+        // as it refuses. The focus stays where it was, as the window test checks.
+        QStringLiteral(R"(requestActivate\(\) called for  GLSurface\(0x[0-9a-f]+\)  which has )"
+                       R"(Qt::WindowDoesNotAcceptFocus set\.$)"),
     };
 }
