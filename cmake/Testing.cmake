@@ -6,16 +6,29 @@
 #   offscreen: Qt's offscreen platform, for widgets and rasters
 #   xvfb:      a private Xvfb server, for OpenGL and anything that needs a real X window
 #   none:      no platform at all (Qt-free or GUI-less tests)
+# Every test links the guard that its init() calls (common/tests/testguard.h).
 # On Windows each runs under Wine (cmake/windows-toolchain.cmake, tools/wine-exec), xvfb on Qt's
 # Windows platform. A test stops after TIMEOUT seconds: under Wine, a dialog (a plugin or DLL
 # that is not found) would wait for a click that never comes.
+# Qt's offscreen platform for Windows takes its fonts from a folder, Qt's own lib/fonts unless
+# QT_QPA_FONTDIR names another, not from Windows; the Qt for Windows ships none, and without a
+# font it warns and draws no text. Under Wine its offscreen tests get Wine's own fonts (Tahoma
+# among them), those its Windows platform draws with.
+if(WIN32)
+    set(wine_fonts /usr/share/wine/fonts)
+    if(NOT EXISTS ${wine_fonts}/tahoma.ttf)
+        message(FATAL_ERROR "the offscreen tests under Wine need Wine's fonts in ${wine_fonts}: "
+            "apt-get install fonts-wine")
+    endif()
+endif()
+
 function(add_qt_test name)
     cmake_parse_arguments(T "" "DISPLAY" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(NOT T_DISPLAY)
         set(T_DISPLAY offscreen)
     endif()
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBRARIES})
+    target_link_libraries(${name} PRIVATE Qt6::Test testguard ${T_LIBRARIES})
     if(WIN32)
         # Under the toolchain file's emulator, tools/wine-exec: Wine on a private Xvfb, where
         # "xvfb" is Qt's Windows platform on Wine's windows (and Wine's OpenGL).
@@ -23,7 +36,7 @@ function(add_qt_test name)
         # The runs share the build's Wine prefix, which tools/wine-exec gives one at a time.
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wineprefix)
         if(T_DISPLAY STREQUAL "offscreen")
-            list(APPEND T_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+            list(APPEND T_ENVIRONMENT QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=Z:${wine_fonts})
         elseif(T_DISPLAY STREQUAL "xvfb")
             list(APPEND T_ENVIRONMENT QT_QPA_PLATFORM=windows)
         endif()

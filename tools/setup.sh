@@ -43,8 +43,9 @@ run_packages=(
 )
 # What the tests, the benchmarks and the checks add to that.
 test_packages=(
-    # the X tests' and benchmarks' libraries are found through pkg-config; Google Benchmark
-    pkgconf libbenchmark-dev
+    # the X tests' and benchmarks' libraries are found through pkg-config; Google Benchmark;
+    # Qt's private headers, for the platform integration's capabilities that the tests ask
+    pkgconf libbenchmark-dev qt6-base-private-dev
     # the format check, the second compiler, and the static analysis of the clang_tidy test
     "clang-format-$llvm" "clang-$llvm" "clang-tidy-$llvm"
     # headless tests; the translation tests make their locales from glibc's sources (locales)

@@ -5,14 +5,19 @@
 
 // What the two programs' event storms share: the seed and length taken from the environment, a
 // seeded generator that picks the events, the events both send, a log of the last events sent, a
-// watch on Qt's messages that catches every warning but the platform's own known notices, and
-// the loop that checks everything after every batch.
+// watch on Qt's messages that catches every warning but the platform's own known notices (those
+// that testguard lets through), the loop that checks everything after every batch, and the
+// storm's start through its window.
 //
 //   STORM_SEED=n     replays the storm that printed this seed (default: a new seed each run)
 //   STORM_EVENTS=n   number of events (default: the short run that CI makes)
 
+#include "activation.h"
+#include "testguard.h"
+
 #include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -24,6 +29,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <random>
 
 namespace storm {
@@ -156,13 +162,13 @@ private:
     std::deque<QString> m_events;
 };
 
-// Collects every warning, critical or fatal message Qt prints while it lives, except the exact
-// texts given; everything is still passed on to the previous handler, so it shows in the log.
+// Collects every warning, critical or fatal message Qt prints while it lives, except the
+// platform's known notices; everything is still passed on to the previous handler, so it shows in
+// the log (and the test's guard fails on it there).
 class MessageWatch {
 public:
-    explicit MessageWatch(QStringList knownNotices)
+    MessageWatch()
     {
-        s_known = std::move(knownNotices);
         s_unexpected.clear();
         m_previous = qInstallMessageHandler(&MessageWatch::handle);
         s_previous = m_previous;
@@ -177,7 +183,7 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         const bool warning = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
-        if (warning && !s_known.contains(message))
+        if (warning && !testguard::isKnownNotice(message))
             s_unexpected.append(message);
         if (s_previous)
             s_previous(type, context, message);
@@ -185,7 +191,6 @@ private:
 
     QtMessageHandler m_previous = nullptr;
     static inline QtMessageHandler s_previous = nullptr;
-    static inline QStringList s_known;
     static inline QStringList s_unexpected;
 };
 
@@ -213,5 +218,43 @@ QString run(const Settings& settings, const MessageWatch& messages, Send send, B
     }
     return QString();
 }
+
+// What a storm's test keeps and how it starts and runs: the settings and the dice, the window
+// (a Form) it sends the events to, and the time the storm took. The test adds its events and its
+// checks.
+template <typename Form> class Test : public QObject {
+protected:
+    // Takes the settings from the environment and shows the window; false when the window is not
+    // active (or, where the platform activates no window, not exposed) in time.
+    bool start(int defaultEvents)
+    {
+        m_settings = settingsFromEnvironment(defaultEvents);
+        m_dice = std::make_unique<Dice>(m_settings.seed);
+        qInfo("storm: seed %llu, %d events", m_settings.seed, m_settings.events);
+        m_form = std::make_unique<Form>();
+        m_form->show();
+        if (!activation::activate(m_form.get()))
+            return false;
+        m_window = m_form->windowHandle();
+        return true;
+    }
+
+    // The storm itself (run()), timed.
+    template <typename Send, typename Broken>
+    QString timedRun(const MessageWatch& messages, Send send, Broken broken)
+    {
+        m_clock.start();
+        return run(m_settings, messages, send, broken);
+    }
+    double seconds() const { return double(m_clock.elapsed()) / 1000.0; }
+
+    Settings m_settings;
+    std::unique_ptr<Dice> m_dice;
+    std::unique_ptr<Form> m_form;
+    QWindow* m_window = nullptr;
+
+private:
+    QElapsedTimer m_clock;
+};
 
 } // namespace storm

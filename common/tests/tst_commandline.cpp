@@ -6,6 +6,8 @@
 // and Qt's own options still reach Qt. On Windows the programs have no console, and what a test
 // reads through its pipes is what they write when their output is redirected.
 
+#include "testguard.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,6 +30,7 @@ class tst_CommandLine : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testguard::failOnWarnings(); }
     void answers_data();
     void answers();
     void qtOptionsKeepTheWindow_data();

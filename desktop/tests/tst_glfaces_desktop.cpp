@@ -14,6 +14,7 @@
 #include "framewatch.h"
 #include "glsurface.h"
 #include "pixelformat.h"
+#include "testguard.h"
 #include "tform1.h"
 #include "userexposes.h"
 
@@ -75,12 +76,13 @@ private:
 void tst_GlfacesDesktop::initTestCase()
 {
     userexposes::forTheTests();
-    QTest::failOnWarning(QRegularExpression(".*"));
+    testguard::failOnWarnings();
     QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
 }
 
 void tst_GlfacesDesktop::init()
 {
+    testguard::failOnWarnings();
     m_form = std::make_unique<TForm1>();
     Form1 = m_form.get();
     m_form->show();

@@ -11,6 +11,7 @@
 #include "figure.h"
 #include "framewatch.h"
 #include "paintcounter.h"
+#include "testguard.h"
 #include "tform1.h"
 #include "userexposes.h"
 
@@ -49,12 +50,13 @@ private:
 void tst_VeltraneDesktop::initTestCase()
 {
     userexposes::forTheTests();
-    QTest::failOnWarning(QRegularExpression(".*"));
+    testguard::failOnWarnings();
     QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
 }
 
 void tst_VeltraneDesktop::init()
 {
+    testguard::failOnWarnings();
     m_form = std::make_unique<TForm1>();
     Form1 = m_form.get();
     m_form->show();

@@ -5,6 +5,7 @@
 #include "glsurface.h"
 #include "pixelformat.h"
 #include "scene.h"
+#include "testguard.h"
 
 #include <QOpenGLContext>
 #include <QSignalSpy>
@@ -53,6 +54,7 @@ public:
 
 private slots:
     void initTestCase();
+    void init() { testguard::failOnWarnings(); }
     void cleanupTestCase();
     void restingView();
     void matchesGeometry_data();
@@ -75,7 +77,7 @@ void tst_Scene::initMain() { SetupPixelFormat(); }
 
 void tst_Scene::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    testguard::failOnWarnings();
 
     // Wider than high, so the square frustum is stretched as in a real window.
     m_view = std::make_unique<SceneView>();
@@ -89,7 +91,11 @@ void tst_Scene::initTestCase()
     QVERIFY(m_view->context()->format().profile() != QSurfaceFormat::CoreProfile);
 }
 
-void tst_Scene::cleanupTestCase() { m_view.reset(); }
+void tst_Scene::cleanupTestCase()
+{
+    testguard::failOnWarnings();
+    m_view.reset();
+}
 
 void tst_Scene::restingView()
 {

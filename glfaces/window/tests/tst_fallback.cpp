@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "pixelformat.h"
+#include "testguard.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -77,7 +78,7 @@ public:
     static void initMain();
 
 private slots:
-    void initTestCase();
+    void init();
     void windowWithoutOpenGL();
     void programWithoutOpenGL();
 #ifndef Q_OS_WIN // a Windows program has no display to lose: it always has its desktop
@@ -99,7 +100,7 @@ void tst_Fallback::initMain()
 const QString NoContext
     = QStringLiteral("glfaces: OpenGL cannot draw the scene: no OpenGL context can be made");
 
-void tst_Fallback::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
+void tst_Fallback::init() { testguard::failOnWarnings(); }
 
 void tst_Fallback::windowWithoutOpenGL()
 {

@@ -11,9 +11,9 @@
 #include "pixelformat.h"
 #include "scrollbarparts.h"
 #include "storm.h"
+#include "testguard.h"
 #include "tform1.h"
 
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -25,16 +25,12 @@ namespace {
 
 constexpr int Bar = 17; // the scroll bars' thickness
 
-// The xcb platform's own notices that may be let through, each by its exact text. Qt 6.4 on
-// Xvfb prints none during the storm, so the list is empty and any warning fails the storm.
-const QStringList KnownNotices = {};
-
 const QStyle::SubControl Parts[] = { QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
     QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider };
 
 } // namespace
 
-class tst_Storm : public QObject {
+class tst_Storm : public storm::Test<TForm1> {
     Q_OBJECT
 
 public:
@@ -42,6 +38,7 @@ public:
     static void initMain() { SetupPixelFormat(); }
 
 private slots:
+    void init() { testguard::failOnWarnings(); }
     void storm();
 
 private:
@@ -50,10 +47,6 @@ private:
     QString broken();
     void answerPopups();
 
-    storm::Settings m_settings;
-    std::unique_ptr<storm::Dice> m_dice;
-    std::unique_ptr<TForm1> m_form;
-    QWindow* m_window = nullptr;
     QStringList m_glErrors;
     int m_paints = 0, m_pictures = 0, m_menus = 0;
     QSize m_smallest, m_largest;
@@ -224,18 +217,10 @@ QString tst_Storm::broken()
 
 void tst_Storm::storm()
 {
-    m_settings = storm::settingsFromEnvironment(2000);
-    m_dice = std::make_unique<storm::Dice>(m_settings.seed);
-    qInfo("storm: seed %llu, %d events", m_settings.seed, m_settings.events);
-    storm::MessageWatch messages(KnownNotices);
-
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow(); // no window manager under Xvfb
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    storm::MessageWatch messages;
+    QVERIFY(start(2000));
     QVERIFY2(m_form->DC(), "no OpenGL surface was made: OpenGL is missing");
     QTRY_VERIFY(m_form->DC()->isValid());
-    m_window = m_form->windowHandle();
 
     // Connected after the window's own handler, so this runs right after each paint, with the
     // context still current.
@@ -255,16 +240,14 @@ void tst_Storm::storm()
     });
     unstick.start(500);
 
-    QElapsedTimer clock;
-    clock.start();
-    const QString failure = storm::run(
-        m_settings, messages, [this] { return sendOne(); }, [this] { return broken(); });
+    const QString failure
+        = timedRun(messages, [this] { return sendOne(); }, [this] { return broken(); });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(m_paints > 0);
     qInfo("storm: %d events in %.1f s: %d scroll changes, %d paints, %d pictures checked, %d "
           "context menus; the window from %d x %d to %d x %d",
-        m_settings.events, double(clock.elapsed()) / 1000.0, changes, m_paints, m_pictures, m_menus,
-        m_smallest.width(), m_smallest.height(), m_largest.width(), m_largest.height());
+        m_settings.events, seconds(), changes, m_paints, m_pictures, m_menus, m_smallest.width(),
+        m_smallest.height(), m_largest.width(), m_largest.height());
     m_form.reset();
 }
 

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
 // SPDX-License-Identifier: MIT
 
+#include "activation.h"
 #include "arrowscrollbar.h"
 #include "facegeometry.h"
 #include "focusring.h"
 #include "glsurface.h"
 #include "pixelformat.h"
 #include "scrollbarparts.h"
+#include "testguard.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -256,14 +258,14 @@ void tst_TForm1::checkShown(int angle1, int angle2)
     QCOMPARE_GE(compared, 8);
 }
 
-void tst_TForm1::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
+void tst_TForm1::initTestCase() { testguard::failOnWarnings(); }
 
 void tst_TForm1::init()
 {
+    testguard::failOnWarnings();
     m_form = std::make_unique<TForm1>();
     m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(activation::activate(m_form.get()));
     QVERIFY2(m_form->DC(), "no OpenGL surface was made: OpenGL is missing");
     QTRY_VERIFY(m_form->DC()->isValid());
 }

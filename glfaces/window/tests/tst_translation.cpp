@@ -4,6 +4,7 @@
 #include "localerun.h"
 #include "pixelformat.h"
 #include "startup.h"
+#include "testguard.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -34,6 +35,7 @@ class tst_WindowLanguage : public QObject {
 
 private slots:
     void initTestCase();
+    void init() { testguard::failOnWarnings(); }
     void cleanupTestCase();
     void ownTexts();
     void screenReaderTexts();
@@ -47,7 +49,7 @@ private:
 
 void tst_WindowLanguage::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    testguard::failOnWarnings();
     QVERIFY(localerun::expectedLanguage() == "ru" || localerun::expectedLanguage() == "en");
     // As the program's entry does it: the translators, then the window.
     const QLocale chosen
@@ -59,7 +61,11 @@ void tst_WindowLanguage::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
-void tst_WindowLanguage::cleanupTestCase() { m_form.reset(); }
+void tst_WindowLanguage::cleanupTestCase()
+{
+    testguard::failOnWarnings();
+    m_form.reset();
+}
 
 void tst_WindowLanguage::ownTexts()
 {
@@ -145,6 +151,7 @@ class tst_Translation : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testguard::failOnWarnings(); }
     void underLocale_data();
     void underLocale();
     void program_data();

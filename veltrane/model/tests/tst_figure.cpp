@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "figure.h"
+#include "testguard.h"
 #include "walk.h"
 
 #include <QTest>
@@ -50,6 +51,7 @@ class tst_Figure : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testguard::failOnWarnings(); }
     void initialPose_data();
     void initialPose();
     void projectPoint_data();

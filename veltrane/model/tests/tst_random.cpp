@@ -3,6 +3,7 @@
 
 #include "firstpicks.h"
 #include "random.h"
+#include "testguard.h"
 
 #include <QTest>
 
@@ -10,6 +11,7 @@ class tst_Random : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testguard::failOnWarnings(); }
     void firstPicksOfARun();
     void stayInRange_data();
     void stayInRange();

@@ -8,6 +8,7 @@
 #include "pixels.h"
 #include "renderer.h"
 #include "surface.h"
+#include "testguard.h"
 
 #include <QTest>
 
@@ -48,6 +49,7 @@ private:
 
 void tst_HiDpi::init()
 {
+    testguard::failOnWarnings();
     m_surface = std::make_unique<Surface>();
     m_surface->resize(AreaSize);
     QCOMPARE(m_surface->devicePixelRatioF(), qreal(Ratio));

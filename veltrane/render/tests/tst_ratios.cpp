@@ -10,6 +10,7 @@
 #include "renderer.h"
 #include "screens.h"
 #include "surface.h"
+#include "testguard.h"
 
 #include <QTest>
 
@@ -98,6 +99,7 @@ std::unique_ptr<Surface> tst_Ratios::drawnOn(qreal ratio)
 
 void tst_Ratios::init()
 {
+    testguard::failOnWarnings();
     m_ratio = *static_cast<const qreal*>(QTest::qData("ratio", qMetaTypeId<qreal>()));
     m_surface = drawnOn(m_ratio);
     QVERIFY2(m_surface, "the area is not shown on a screen of that ratio");

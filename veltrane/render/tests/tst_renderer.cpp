@@ -5,6 +5,7 @@
 #include "paintcounter.h"
 #include "renderer.h"
 #include "surface.h"
+#include "testguard.h"
 #include "walk.h"
 
 #include <QTest>
@@ -55,6 +56,7 @@ private:
 
 void tst_Renderer::init()
 {
+    testguard::failOnWarnings();
     m_surface = std::make_unique<Surface>();
     m_surface->resize(AreaSize);
     m_surface->SetBrushColour(Teal);

@@ -5,6 +5,7 @@
 // and no timer of the random motion fires once the window is gone.
 
 #include "figure.h"
+#include "testguard.h"
 #include "tform1.h"
 
 #include <QProcess>
@@ -207,13 +208,13 @@ class tst_Closing : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void noTimerAfterDestruction();
     void closedDuringMotion();
     void closeIsOwnedOnce();
 };
 
-void tst_Closing::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
+void tst_Closing::init() { testguard::failOnWarnings(); }
 
 void tst_Closing::noTimerAfterDestruction()
 {

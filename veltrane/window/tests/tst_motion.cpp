@@ -6,6 +6,7 @@
 #include "initialpicture.h"
 #include "random.h"
 #include "renderer.h"
+#include "testguard.h"
 #include "tform1.h"
 
 #include <QSignalSpy>
@@ -148,10 +149,11 @@ private:
     std::unique_ptr<TForm1> m_form;
 };
 
-void tst_Motion::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
+void tst_Motion::initTestCase() { testguard::failOnWarnings(); }
 
 void tst_Motion::init()
 {
+    testguard::failOnWarnings();
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));

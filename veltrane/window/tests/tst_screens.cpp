@@ -7,6 +7,7 @@
 #include "figure.h"
 #include "renderer.h"
 #include "screens.h"
+#include "testguard.h"
 #include "tform1.h"
 
 #include <QSignalSpy>
@@ -38,6 +39,7 @@ class tst_Screens : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testguard::failOnWarnings(); }
     void firstPaintedOnItsScreen_data();
     void firstPaintedOnItsScreen();
     void followsAMoveToAnotherScreen_data();

@@ -7,9 +7,9 @@
 
 #include "figure.h"
 #include "storm.h"
+#include "testguard.h"
 #include "tform1.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
@@ -19,10 +19,6 @@ namespace {
 const QRgb Teal = qRgb(0, 128, 128);
 const QRgb White = qRgb(255, 255, 255);
 
-// The xcb platform's own notices that may be let through, each by its exact text. Qt 6.4 on
-// Xvfb prints none during the storm, so the list is empty and any warning fails the storm.
-const QStringList KnownNotices = {};
-
 // A vertex's distance from the origin; every step is a rotation about the origin.
 double radius(int i)
 {
@@ -31,11 +27,12 @@ double radius(int i)
 
 } // namespace
 
-class tst_Storm : public QObject {
+class tst_Storm : public storm::Test<TForm1> {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init() { testguard::failOnWarnings(); }
     void storm();
 
 private:
@@ -44,10 +41,6 @@ private:
     QString broken();
     QString timerState() const;
 
-    storm::Settings m_settings;
-    std::unique_ptr<storm::Dice> m_dice;
-    std::unique_ptr<TForm1> m_form;
-    QWindow* m_window = nullptr;
     double m_initialRadius[FigureVertexCount] = {};
     double m_maxDrift = 0;
     QString m_eventFailure; // seen during an event rather than after a batch
@@ -55,6 +48,7 @@ private:
 
 void tst_Storm::initTestCase()
 {
+    testguard::failOnWarnings();
     LoadInitialPose();
     for (int i = 0; i < FigureVertexCount; ++i)
         m_initialRadius[i] = radius(i);
@@ -219,16 +213,8 @@ QString tst_Storm::broken()
 
 void tst_Storm::storm()
 {
-    m_settings = storm::settingsFromEnvironment(3000);
-    m_dice = std::make_unique<storm::Dice>(m_settings.seed);
-    qInfo("storm: seed %llu, %d events", m_settings.seed, m_settings.events);
-    storm::MessageWatch messages(KnownNotices);
-
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow(); // no window manager under Xvfb
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    m_window = m_form->windowHandle();
+    storm::MessageWatch messages;
+    QVERIFY(start(3000));
 
     int steps = 0, resets = 0, choices = 0, motionTicks = 0;
     for (QPushButton* button : { m_form->Button2, m_form->Button3, m_form->Button4, m_form->Button5,
@@ -240,10 +226,8 @@ void tst_Storm::storm()
              &m_form->Timer7, &m_form->Timer8 })
         connect(motion, &QTimer::timeout, this, [&] { ++motionTicks; });
 
-    QElapsedTimer clock;
-    clock.start();
-    const QString failure = storm::run(
-        m_settings, messages, [this] { return sendOne(); }, [this] { return broken(); });
+    const QString failure
+        = timedRun(messages, [this] { return sendOne(); }, [this] { return broken(); });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     // What the screen shows is the raster.
@@ -252,8 +236,8 @@ void tst_Storm::storm()
     // A motion tick performs its step without clicking the button.
     qInfo("storm: %d events in %.1f s: %d rotation steps (%d clicked, %d by the motion timers), "
           "%d resets, %d chooser ticks; largest relative drift in a vertex's distance %.3g",
-        m_settings.events, double(clock.elapsed()) / 1000.0, steps + motionTicks, steps,
-        motionTicks, resets, choices, m_maxDrift);
+        m_settings.events, seconds(), steps + motionTicks, steps, motionTicks, resets, choices,
+        m_maxDrift);
     m_form.reset();
 }
 

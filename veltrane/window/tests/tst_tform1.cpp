@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Veltrane and glfaces developers
 // SPDX-License-Identifier: MIT
 
+#include "activation.h"
 #include "figure.h"
 #include "initialpicture.h"
 #include "renderer.h"
+#include "testguard.h"
 #include "tform1.h"
 #include "win32windows.h"
 
@@ -87,16 +89,16 @@ private:
 
 void tst_TForm1::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    testguard::failOnWarnings();
     m_initial = initialPicture();
 }
 
 void tst_TForm1::init()
 {
+    testguard::failOnWarnings();
     m_form = std::make_unique<TForm1>();
     m_form->show();
-    m_form->activateWindow(); // no window manager under Xvfb
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(activation::activate(m_form.get()));
 }
 
 void tst_TForm1::cleanup() { m_form.reset(); }

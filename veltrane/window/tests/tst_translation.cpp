@@ -3,6 +3,7 @@
 
 #include "localerun.h"
 #include "startup.h"
+#include "testguard.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -18,6 +19,7 @@ class tst_WindowLanguage : public QObject {
 
 private slots:
     void initTestCase();
+    void init() { testguard::failOnWarnings(); }
     void cleanupTestCase();
     void texts_data();
     void texts();
@@ -31,7 +33,7 @@ private:
 
 void tst_WindowLanguage::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    testguard::failOnWarnings();
     // As the program's entry does it: the translators, then the window.
     const QLocale chosen
         = startup::installTranslations(*qApp, QStringLiteral("veltrane"), QLocale::Russian);
@@ -41,7 +43,11 @@ void tst_WindowLanguage::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
-void tst_WindowLanguage::cleanupTestCase() { m_form.reset(); }
+void tst_WindowLanguage::cleanupTestCase()
+{
+    testguard::failOnWarnings();
+    m_form.reset();
+}
 
 void tst_WindowLanguage::texts_data()
 {
@@ -173,6 +179,7 @@ class tst_Translation : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testguard::failOnWarnings(); }
     void underLocale_data();
     void underLocale();
     void program_data();
