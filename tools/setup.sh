@@ -62,8 +62,9 @@ test_packages=(
     xdotool
     # the release checks: CPack's DEB generator runs file, hardening-check comes with
     # devscripts, lintian reads the .deb, groff lints the manual pages, reuse the licences (and
-    # asks git which files it ignores)
-    file devscripts lintian groff-base reuse git
+    # asks git which files it ignores); the reproducible package's second build runs a day
+    # later under faketime, and diffoscope shows how two packages differ
+    file devscripts lintian groff-base reuse git faketime diffoscope-minimal
     # tools/check-run, which runs `run` as a user would: an X client that reads the window's
     # pixels and asks it to close
     python3-xlib
