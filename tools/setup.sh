@@ -23,6 +23,9 @@
 #                                           (tools/windows-qt), both programs for Windows in
 #                                           build-windows, run their tests under Wine, make the
 #                                           installer and the zip and try the installer under Wine
+#
+# Where another apt or dpkg holds the locks it needs, it says so and waits, SETUP_APT_WAIT seconds
+# at most (600 unless set).
 set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
@@ -131,9 +134,12 @@ install_missing() { # install_missing PACKAGE...
         sudo=(sudo)
     fi
     echo "setup: installing ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Another apt or dpkg may hold the locks (a desktop's unattended upgrades just after boot):
+    # tools/apt-wait waits for it, SETUP_APT_WAIT seconds at most (600 unless set).
+    local apt=(env DEBIAN_FRONTEND=noninteractive SETUP_APT_WAIT="${SETUP_APT_WAIT:-600}"
+        "$root/tools/apt-wait" apt-get)
+    "${sudo[@]}" "${apt[@]}" update -q
+    "${sudo[@]}" "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 }
 
 cached() { # cached DIR NAME: NAME's value in DIR's cache, empty where it has none
