@@ -5,8 +5,19 @@
 # .deb of them: it adds what a Debian binary package carries besides the programs, the changelog
 # in Debian's form, compressed as a native package's is, and the licence as a machine-readable
 # copyright file. The programs, already stripped of their symbols, lose the notes and the
-# compiler's comments too, as dh_strip leaves them.
+# compiler's comments too, as dh_strip leaves them. Last, every file and folder gets the mode
+# Debian's policy gives it, whatever the umask of who builds the package.
 set(root "${CPACK_TEMPORARY_DIRECTORY}")
+
+# The package's times, as CPack's archive writer takes them from SOURCE_DATE_EPOCH: the build's
+# (cmake/Reproducible.cmake), read here after CPack's own build of the project has brought it up
+# to date, so that the package and the programs' resources give the same time.
+file(STRINGS "${CPACK_VELTRANE_SOURCE_DATE_EPOCH_FILE}" epoch LIMIT_COUNT 1)
+if(NOT epoch MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "veltrane-glfaces: ${CPACK_VELTRANE_SOURCE_DATE_EPOCH_FILE} gives no "
+        "time; build the project before packaging it")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
 set(doc "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/${CPACK_PACKAGE_NAME}")
 file(MAKE_DIRECTORY "${doc}")
 
@@ -57,4 +68,19 @@ foreach(program IN LISTS CPACK_VELTRANE_PROGRAMS)
     execute_process(COMMAND "${CPACK_VELTRANE_STRIP}" --remove-section=.comment
         --remove-section=.note "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/${program}"
         COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+# 0755 for folders and programs, 0644 for everything else, owned by root (CPack's archive writer
+# names root:root for every entry).
+set(directory_mode OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+    WORLD_EXECUTE)
+set(file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+foreach(entry IN LISTS entries)
+    cmake_path(GET entry PARENT_PATH parent)
+    if(IS_DIRECTORY "${entry}" OR parent STREQUAL "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/bin")
+        file(CHMOD "${entry}" PERMISSIONS ${directory_mode})
+    else()
+        file(CHMOD "${entry}" PERMISSIONS ${file_mode})
+    endif()
 endforeach()

@@ -23,6 +23,9 @@
 #                                           (tools/windows-qt), both programs for Windows in
 #                                           build-windows, run their tests under Wine, make the
 #                                           installer and the zip and try the installer under Wine
+#
+# Where another apt or dpkg holds the locks it needs, it says so and waits, SETUP_APT_WAIT seconds
+# at most (600 unless set).
 set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
@@ -63,8 +66,9 @@ test_packages=(
     xdotool
     # the release checks: CPack's DEB generator runs file, hardening-check comes with
     # devscripts, lintian reads the .deb, groff lints the manual pages, reuse the licences (and
-    # asks git which files it ignores)
-    file devscripts lintian groff-base reuse git
+    # asks git which files it ignores); the reproducible package's second build runs a day
+    # later under faketime, and diffoscope shows how two packages differ
+    file devscripts lintian groff-base reuse git faketime diffoscope-minimal
     # tools/check-run, which runs `run` as a user would: an X client that reads the window's
     # pixels and asks it to close
     python3-xlib
@@ -134,9 +138,12 @@ install_missing() { # install_missing PACKAGE...
         sudo=(sudo)
     fi
     echo "setup: installing ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Another apt or dpkg may hold the locks (a desktop's unattended upgrades just after boot):
+    # tools/apt-wait waits for it, SETUP_APT_WAIT seconds at most (600 unless set).
+    local apt=(env DEBIAN_FRONTEND=noninteractive SETUP_APT_WAIT="${SETUP_APT_WAIT:-600}"
+        "$root/tools/apt-wait" apt-get)
+    "${sudo[@]}" "${apt[@]}" update -q
+    "${sudo[@]}" "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 }
 
 cached() { # cached DIR NAME: NAME's value in DIR's cache, empty where it has none
