@@ -96,8 +96,11 @@ bool GLSurface::makeCurrent()
         m_toldNotCurrent = false;
         return true;
     }
-    // Every frame after this one would fail alike: the failure is told once, until the context
-    // can be made current again.
+    // A surface whose native window is not there (gone while the form closes) has nothing to
+    // draw on, and that is no failure to tell. Every frame after a real failure would fail alike:
+    // it is told once, until the context can be made current again.
+    if (!handle())
+        return false;
     if (!m_toldNotCurrent)
         qWarning().noquote() << OpenGLProblem::tr(
             "glfaces: the OpenGL context cannot be made current; nothing is drawn");

@@ -741,11 +741,21 @@ void tst_TForm1::otherThreadsHeardWhileStarting()
 void tst_TForm1::contextNotCurrentDrawsNothing()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
+    // A native window that cannot take an OpenGL context: the context fails on it, as it would
+    // on a surface whose driver has gone.
+    GLSurface* surface = m_form->DC();
+    surface->destroy();
+    surface->setSurfaceType(QSurface::RasterSurface);
+    surface->create();
     QTest::ignoreMessage(
         QtWarningMsg, "glfaces: the OpenGL context cannot be made current; nothing is drawn");
-    const QSignalSpy painted(m_form->DC(), &GLSurface::painting);
-    m_form->DC()->destroy();
+    const QSignalSpy painted(surface, &GLSurface::painting);
     for (const int angle : { 10, 20, 30 }) {
+        // Qt itself says so at each of the two tries, the camera's and the frame's.
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(
+                    "^QOpenGLContext::makeCurrent\\(\\) called with non-opengl surface"));
         m_form->ScrollBar1->setValue(angle); // makes the context current for the new camera
         QVERIFY(m_form->DC()->grabFramebuffer().isNull()); // a frame, drawn at once
     }
