@@ -41,38 +41,38 @@ public:
 
     // The visible top-level windows of the process, topmost first; of that window class only,
     // where one is given (on X the class of WM_CLASS; on Windows "#32770" is a message box's).
-    QList<Window> windowsOf(qint64 pid, const QString& windowClass = {});
+    QList<Window> windowsOf(qint64 pid, const QString& windowClass = {}) const;
     // The first of those, or 0.
-    Window windowOf(qint64 pid, const QString& windowClass = {});
+    Window windowOf(qint64 pid, const QString& windowClass = {}) const;
 
     // The window's class, its own text (a top-level window's caption, a control's text), and the
     // texts of its child windows in the order the window system keeps them (on X, the names of
     // those that have one).
-    QString className(Window window);
-    QString text(Window window);
-    QStringList childTexts(Window window);
+    QString className(Window window) const;
+    QString text(Window window) const;
+    QStringList childTexts(Window window) const;
 
     // Where the window's client area starts on the screen.
-    QPoint clientOrigin(Window window);
+    QPoint clientOrigin(Window window) const;
 
     // A left click at a point of the window's client area, with the pointer moved there first,
     // through the system's input: it reaches the window under the pointer as a user's would,
     // native child windows included. False if it could not be sent.
-    bool click(Window window, QPoint at);
+    bool click(Window window, QPoint at) const;
     // A press and release of the key, with its modifiers (Shift, Control, Alt) held round it,
     // as the keyboard gives it to the window that has the focus. Qt::Key_Enter is the keypad's.
     // False for a key this keyboard has not, or input that could not be sent.
-    bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
     // What the screen shows of a rectangle of the window's client area, as Format_RGB32; a null
     // image if it could not be read (a window not yet shown, say).
-    QImage pixels(Window window, QRect area);
+    QImage pixels(Window window, QRect area) const;
 
     // What the caption's close button sends: WM_DELETE_WINDOW on X, WM_CLOSE on Windows.
-    void askToClose(Window window);
+    void askToClose(Window window) const;
     // Answers a message box as its OK button does. False where the window has no such button:
     // on X always, where a dialog's buttons are its toolkit's own drawing, not windows.
-    bool clickOk(Window box);
+    bool clickOk(Window box) const;
 
 private:
     struct Connection;

@@ -97,10 +97,10 @@ Desktop::~Desktop() = default;
 
 bool Desktop::connected() const { return GetSystemMetrics(SM_CXSCREEN) > 0; }
 
-QList<Window> Desktop::windowsOf(qint64 pid, const QString& windowClass)
+QList<Window> Desktop::windowsOf(qint64 pid, const QString& windowClass) const
 {
     struct Search {
-        Desktop* desktop;
+        const Desktop* desktop;
         DWORD pid;
         const QString& windowClass;
         QList<Window> found;
@@ -121,30 +121,30 @@ QList<Window> Desktop::windowsOf(qint64 pid, const QString& windowClass)
     return search.found;
 }
 
-Window Desktop::windowOf(qint64 pid, const QString& windowClass)
+Window Desktop::windowOf(qint64 pid, const QString& windowClass) const
 {
     const QList<Window> windows = windowsOf(pid, windowClass);
     return windows.isEmpty() ? 0 : windows.first();
 }
 
-QString Desktop::className(Window window)
+QString Desktop::className(Window window) const
 {
     wchar_t name[256] = {};
     const int length = GetClassNameW(handle(window), name, int(std::size(name)));
     return QString::fromWCharArray(name, qMax(length, 0));
 }
 
-QString Desktop::text(Window window)
+QString Desktop::text(Window window) const
 {
     wchar_t text[4096] = {};
     const int length = GetWindowTextW(handle(window), text, int(std::size(text)));
     return QString::fromWCharArray(text, qMax(length, 0));
 }
 
-QStringList Desktop::childTexts(Window window)
+QStringList Desktop::childTexts(Window window) const
 {
     struct Collect {
-        Desktop* desktop;
+        const Desktop* desktop;
         QStringList texts;
     } collect { this, {} };
     EnumChildWindows(
@@ -158,14 +158,14 @@ QStringList Desktop::childTexts(Window window)
     return collect.texts;
 }
 
-QPoint Desktop::clientOrigin(Window window)
+QPoint Desktop::clientOrigin(Window window) const
 {
     POINT origin = { 0, 0 };
     ClientToScreen(handle(window), &origin);
     return QPoint(origin.x, origin.y);
 }
 
-bool Desktop::click(Window window, QPoint at)
+bool Desktop::click(Window window, QPoint at) const
 {
     POINT point { at.x(), at.y() };
     if (!ClientToScreen(handle(window), &point))
@@ -188,7 +188,7 @@ bool Desktop::click(Window window, QPoint at)
     return SendInput(3, inputs, sizeof(INPUT)) == 3;
 }
 
-bool Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+bool Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
     QList<VirtualKey> held;
     if (modifiers & Qt::ShiftModifier)
@@ -210,7 +210,7 @@ bool Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) == UINT(inputs.size());
 }
 
-QImage Desktop::pixels(Window window, QRect area)
+QImage Desktop::pixels(Window window, QRect area) const
 {
     // From the screen's device context, not the window's: Wine copies a native OpenGL child
     // window's frames onto the X window past the pixels it keeps of the window, which a read of
@@ -252,9 +252,9 @@ QImage Desktop::pixels(Window window, QRect area)
     return picture;
 }
 
-void Desktop::askToClose(Window window) { PostMessageW(handle(window), WM_CLOSE, 0, 0); }
+void Desktop::askToClose(Window window) const { PostMessageW(handle(window), WM_CLOSE, 0, 0); }
 
-bool Desktop::clickOk(Window box)
+bool Desktop::clickOk(Window box) const
 {
     // What the button's click tells its dialog.
     HWND ok = GetDlgItem(handle(box), IDOK);

@@ -140,7 +140,7 @@ Desktop::~Desktop() { xcb_disconnect(m_connection->x); }
 
 bool Desktop::connected() const { return m_connection->root != 0; }
 
-QList<Window> Desktop::windowsOf(qint64 pid, const QString& windowClass)
+QList<Window> Desktop::windowsOf(qint64 pid, const QString& windowClass) const
 {
     if (!connected())
         return {};
@@ -163,13 +163,13 @@ QList<Window> Desktop::windowsOf(qint64 pid, const QString& windowClass)
     return found;
 }
 
-Window Desktop::windowOf(qint64 pid, const QString& windowClass)
+Window Desktop::windowOf(qint64 pid, const QString& windowClass) const
 {
     const QList<Window> windows = windowsOf(pid, windowClass);
     return windows.isEmpty() ? 0 : windows.first();
 }
 
-QString Desktop::className(Window window)
+QString Desktop::className(Window window) const
 {
     // WM_CLASS holds the instance's name and then the class's, each ended by a NUL.
     const QByteArray both
@@ -177,7 +177,7 @@ QString Desktop::className(Window window)
     return QString::fromLocal8Bit(both.split('\0').value(1));
 }
 
-QString Desktop::text(Window window)
+QString Desktop::text(Window window) const
 {
     const Connection& c = *m_connection;
     const QByteArray name
@@ -187,7 +187,7 @@ QString Desktop::text(Window window)
     return QString::fromLatin1(c.property(xcb_window_t(window), XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
 }
 
-QStringList Desktop::childTexts(Window window)
+QStringList Desktop::childTexts(Window window) const
 {
     QStringList texts;
     for (const xcb_window_t child : m_connection->children(xcb_window_t(window)))
@@ -196,7 +196,7 @@ QStringList Desktop::childTexts(Window window)
     return texts;
 }
 
-QPoint Desktop::clientOrigin(Window window)
+QPoint Desktop::clientOrigin(Window window) const
 {
     const Connection& c = *m_connection;
     const auto origin = reply(xcb_translate_coordinates_reply(
@@ -204,7 +204,7 @@ QPoint Desktop::clientOrigin(Window window)
     return origin ? QPoint(origin->dst_x, origin->dst_y) : QPoint();
 }
 
-bool Desktop::click(Window window, QPoint at)
+bool Desktop::click(Window window, QPoint at) const
 {
     const Connection& c = *m_connection;
     const auto origin = reply(xcb_translate_coordinates_reply(c.x,
@@ -220,7 +220,7 @@ bool Desktop::click(Window window, QPoint at)
     return xcb_flush(c.x) > 0;
 }
 
-bool Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+bool Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
     const Connection& c = *m_connection;
     QList<xcb_keycode_t> held;
@@ -241,7 +241,7 @@ bool Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return xcb_flush(c.x) > 0;
 }
 
-QImage Desktop::pixels(Window window, QRect area)
+QImage Desktop::pixels(Window window, QRect area) const
 {
     const Connection& c = *m_connection;
     const auto image = reply(xcb_get_image_reply(c.x,
@@ -263,7 +263,7 @@ QImage Desktop::pixels(Window window, QRect area)
     return picture;
 }
 
-void Desktop::askToClose(Window window)
+void Desktop::askToClose(Window window) const
 {
     const Connection& c = *m_connection;
     xcb_client_message_event_t message = {};
@@ -278,6 +278,6 @@ void Desktop::askToClose(Window window)
     xcb_flush(c.x);
 }
 
-bool Desktop::clickOk(Window) { return false; }
+bool Desktop::clickOk(Window) const { return false; }
 
 } // namespace remote

@@ -53,6 +53,8 @@ enum class Need {
     LocaleLanguageAlone,
     // the user's languages go on with English after the locale's own
     EnglishAfterLocale,
+    // a native OpenGL child window painted anew where another window uncovers it
+    UncoveredGLRepaint,
 };
 
 // Why this platform cannot run a case that needs NEED; null where it can.

@@ -73,6 +73,10 @@ const char* lacks(Need need)
     case Need::LocaleLanguageAlone:
         return "Wine lists en-US among the user's UI languages after the locale's own, and the "
                "program takes the first that it has a translation for";
+    case Need::UncoveredGLRepaint:
+        return "Wine sends a native OpenGL child window no WM_PAINT when it is uncovered (and, "
+               "without XComposite, leaves the cover's pixels on the X window where it copies "
+               "the frames)";
     default:
         return nullptr;
     }
