@@ -5,6 +5,20 @@
 
 #include <QTranslator>
 
+namespace {
+
+// A table of ROWS, whose expectation is the column EXPECTED.
+void addRows(const char* expected, const QList<localerun::Row>& rows)
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>(expected);
+    QTest::addColumn<testplatform::Need>("needs");
+    for (const localerun::Row& row : rows)
+        QTest::newRow(row.name) << row.locale << row.expected << row.needs;
+}
+
+} // namespace
+
 namespace localerun {
 
 Driver::Driver(const QString& binary)
@@ -14,11 +28,7 @@ Driver::Driver(const QString& binary)
 
 void Driver::underLocale_data()
 {
-    QTest::addColumn<QStringList>("locale");
-    QTest::addColumn<QString>("language"); // the one the window shows
-    QTest::addColumn<testplatform::Need>("needs");
-    for (const Row& row : runs())
-        QTest::newRow(row.name) << row.locale << row.expected << row.needs;
+    addRows("language", runs()); // the one the window shows
 }
 
 void Driver::underLocale()
@@ -33,11 +43,7 @@ void Driver::underLocale()
 
 void Driver::program_data()
 {
-    QTest::addColumn<QStringList>("locale");
-    QTest::addColumn<QString>("translation"); // none: the texts as written
-    QTest::addColumn<testplatform::Need>("needs");
-    for (const Row& row : programRuns())
-        QTest::newRow(row.name) << row.locale << row.expected << row.needs;
+    addRows("translation", programRuns()); // none: the texts as written
 }
 
 // The program itself puts its window in the locale's language: what it shows on the screen is

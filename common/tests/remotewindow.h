@@ -19,6 +19,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -44,6 +45,17 @@ public:
     QList<Window> windowsOf(qint64 pid, const QString& windowClass = {}) const;
     // The first of those, or 0.
     Window windowOf(qint64 pid, const QString& windowClass = {}) const;
+    // Waits for that window, handling this process's events meanwhile, up to TIMEOUT
+    // milliseconds; 0 if none came.
+    Window waitForWindowOf(qint64 pid, const QString& windowClass = {}, int timeout = 5000) const
+    {
+        Window found = 0;
+        const auto shown = [&] {
+            found = windowOf(pid, windowClass);
+            return found != 0;
+        };
+        return QTest::qWaitFor(shown, timeout) ? found : 0;
+    }
 
     // The window's class, its own text (a top-level window's caption, a control's text), and the
     // texts of its child windows in the order the window system keeps them (on X, the names of

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <iterator>
+#include <ranges>
 
 namespace {
 
@@ -205,8 +206,8 @@ bool Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
         inputs.append(keyInput(modifier, false));
     inputs.append(keyInput(pressed, false));
     inputs.append(keyInput(pressed, true));
-    for (auto modifier = held.crbegin(); modifier != held.crend(); ++modifier)
-        inputs.append(keyInput(*modifier, true));
+    for (const VirtualKey modifier : held | std::views::reverse)
+        inputs.append(keyInput(modifier, true));
     return SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) == UINT(inputs.size());
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ranges>
 
 namespace {
 
@@ -149,16 +150,16 @@ QList<Window> Desktop::windowsOf(qint64 pid, const QString& windowClass) const
     QList<Window> found;
     // The server lists the root's children from the bottom of the stack up.
     const QList<xcb_window_t> children = c.children(c.root);
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+    for (const xcb_window_t child : children | std::views::reverse) {
         const auto attributes = reply(
-            xcb_get_window_attributes_reply(c.x, xcb_get_window_attributes(c.x, *child), nullptr));
+            xcb_get_window_attributes_reply(c.x, xcb_get_window_attributes(c.x, child), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
-        const QByteArray owner = c.property(*child, pidAtom, XCB_ATOM_CARDINAL);
+        const QByteArray owner = c.property(child, pidAtom, XCB_ATOM_CARDINAL);
         if (owner.size() != 4 || *reinterpret_cast<const quint32*>(owner.constData()) != pid)
             continue;
-        if (windowClass.isEmpty() || className(*child) == windowClass)
-            found.append(*child);
+        if (windowClass.isEmpty() || className(child) == windowClass)
+            found.append(child);
     }
     return found;
 }
@@ -236,8 +237,8 @@ bool Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
         c.fake(XCB_KEY_PRESS, modifier);
     c.fake(XCB_KEY_PRESS, code);
     c.fake(XCB_KEY_RELEASE, code);
-    for (auto modifier = held.crbegin(); modifier != held.crend(); ++modifier)
-        c.fake(XCB_KEY_RELEASE, *modifier);
+    for (const xcb_keycode_t modifier : held | std::views::reverse)
+        c.fake(XCB_KEY_RELEASE, modifier);
     return xcb_flush(c.x) > 0;
 }
 

@@ -96,8 +96,8 @@ void tst_Fallback::programWithoutOpenGL()
     QCOMPARE(program.state(), QProcess::Running);
     // Closed as a user closes it, with the window's close button once the window is shown.
     remote::Desktop desktop;
-    remote::Window window = 0;
-    QTRY_VERIFY((window = desktop.windowOf(program.processId())));
+    const remote::Window window = desktop.waitForWindowOf(program.processId());
+    QVERIFY(window);
     desktop.askToClose(window);
     QVERIFY(program.waitForFinished());
     errors = testplatform::ownErrors(errors + program.readAllStandardError());
@@ -136,8 +136,8 @@ void tst_Fallback::programWhenQtCannotStart()
         // A program without a console: Qt says it first in a message box, which a user closes.
         QVERIFY(program.waitForStarted());
         remote::Desktop desktop;
-        remote::Window box = 0;
-        QTRY_VERIFY((box = desktop.windowOf(program.processId(), "#32770"))); // a message box
+        const remote::Window box = desktop.waitForWindowOf(program.processId(), "#32770");
+        QVERIFY(box); // a message box
         const QString shown = desktop.childTexts(box).join('\n');
         QVERIFY2(shown.contains("no Qt platform plugin could be initialized")
                 && shown.contains("offscreen") && shown.contains("windows"),

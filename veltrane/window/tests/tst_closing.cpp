@@ -71,8 +71,8 @@ void tst_Closing::closedDuringMotion()
     QProcess program;
     program.start(VELTRANE_BINARY, QStringList());
     QVERIFY(program.waitForStarted());
-    remote::Window window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = x.windowOf(program.processId())), 10000);
+    const remote::Window window = x.waitForWindowOf(program.processId(), {}, 10000);
+    QVERIFY(window);
 
     // The drawing area (486 x 480 at (1, 1)) keeps still until the motion begins: two reads
     // a moment apart agree once the first picture is up.

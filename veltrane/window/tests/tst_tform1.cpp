@@ -453,8 +453,8 @@ void tst_TForm1::qtCannotStart()
     if (testplatform::qtFailureShowsABox()) {
         QVERIFY(program.waitForStarted());
         const remote::Desktop desktop;
-        remote::Window box = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((box = desktop.windowOf(program.processId())), 20000);
+        const remote::Window box = desktop.waitForWindowOf(program.processId(), {}, 20000);
+        QVERIFY(box);
         QCOMPARE(desktop.className(box), "#32770"); // a dialog box's
         QCOMPARE(desktop.text(box), "veltrane");
         const QString told = desktop.childTexts(box).join('\n');
