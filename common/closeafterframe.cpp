@@ -16,8 +16,7 @@
 #include <utility>
 
 CloseAfterFrame::CloseAfterFrame(QWidget* window)
-    : QObject(window)
-    , m_window(window)
+    : m_window(window)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, &CloseAfterFrame::closeNow);

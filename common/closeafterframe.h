@@ -27,6 +27,8 @@ class QWindow;
 // answered asks again: the second answer is given for no frame but the ones already drawn. Then
 // the window goes. A compositor that never answers holds the close for Deadline at most.
 // Elsewhere (X11, offscreen) a close goes at once.
+//
+// It is a member of the window it closes, and so has no parent: the window owns it once.
 class CloseAfterFrame : public QObject {
     Q_OBJECT
 

@@ -2,25 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 #include "startup.h"
+#include "startup_p.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cfenv>
-#ifdef _WIN32
-#include <algorithm>
-#include <float.h>
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +19,14 @@
 namespace startup {
 
 namespace {
+    // The platform's threads start while the platform opens, and their messages come to the
+    // handler on their own threads: what it holds is written under the lock.
+    std::mutex g_heldLock;
     const char* g_program = "";
     std::vector<std::string> g_held; // as Qt would have printed them
     bool g_displayFailed = false;
+    bool g_holding = false;
+    QtMessageHandler g_usual = nullptr; // the handler before, and after, the platform opens
 
     // Whether Qt's message tells that a platform could not reach its display server: the xcb
     // platform's, and the Wayland client library's, as Qt 6.4 and 6.8 print them. Other
@@ -45,6 +41,13 @@ namespace {
 
     void holdMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
+        std::unique_lock lock(g_heldLock);
+        if (!g_holding) {
+            // Another thread's, as the platform opened and the usual handler came back.
+            lock.unlock();
+            g_usual(type, context, message);
+            return;
+        }
         g_displayFailed = g_displayFailed || tellsDisplayFailed(context, message);
         if (type != QtFatalMsg) {
             g_held.push_back(qFormatLogMessage(type, context, message).toStdString());
@@ -106,102 +109,11 @@ QString usage(const Program& program)
         .arg(QString::fromLocal8Bit(program.name), QString::fromUtf8(program.summary));
 }
 
-namespace {
-    enum class Notice { Information, Error };
-
-#ifdef _WIN32
-    // Whether the standard handle leads somewhere: a pipe, a file, a device or a console, as
-    // when the program's output is redirected or a test reads it. A program of the Windows
-    // subsystem started from a console without redirection has none.
-    bool leadsSomewhere(HANDLE handle)
-    {
-        if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
-            return false;
-        SetLastError(NO_ERROR);
-        return GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;
-    }
-
-    bool isConsole(HANDLE handle)
-    {
-        DWORD mode = 0;
-        return GetConsoleMode(handle, &mode) != 0;
-    }
-
-    // Writes UTF-16 to a console, each line end as the console's CR LF.
-    bool writeConsole(HANDLE console, QString text)
-    {
-        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        const auto* data = reinterpret_cast<const wchar_t*>(text.utf16());
-        qsizetype left = text.size();
-        while (left > 0) {
-            DWORD written = 0;
-            const DWORD chunk = DWORD(std::min<qsizetype>(left, 8192));
-            if (!WriteConsoleW(console, data, chunk, &written, nullptr) || written == 0)
-                return false;
-            data += written;
-            left -= written;
-        }
-        return true;
-    }
-
-    // The console of the process that started this one, a command prompt or PowerShell, if it
-    // has one: its output buffer, opened for writing. Attached once for the run.
-    HANDLE parentConsole()
-    {
-        static const HANDLE console = [] {
-            if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
-                return INVALID_HANDLE_VALUE; // no parent console (ACCESS_DENIED: one already)
-            return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-        }();
-        return console;
-    }
-#endif
-
-    // Gives the text to the user on the stream, stdout or stderr; true if it got there. On
-    // Windows a program without a console may have no such stream: the text then goes to the
-    // console of the command prompt it was started from, or else into a message box with the
-    // program's name as its caption.
-    bool tell(std::FILE* stream, const QString& text, const Program& program, Notice notice)
-    {
-#ifdef _WIN32
-        const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-        if (leadsSomewhere(handle)) {
-            if (isConsole(handle))
-                return writeConsole(handle, text);
-        } else if (const HANDLE console = parentConsole(); console != INVALID_HANDLE_VALUE) {
-            return writeConsole(console, text);
-        } else {
-            const QString caption = QString::fromLocal8Bit(program.name);
-            const UINT icon = notice == Notice::Error ? MB_ICONERROR : MB_ICONINFORMATION;
-            return MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.trimmed().utf16()),
-                       reinterpret_cast<const wchar_t*>(caption.utf16()), MB_OK | icon)
-                != 0;
-        }
-#else
-        Q_UNUSED(program);
-        Q_UNUSED(notice);
-#endif
-        std::fputs(qPrintable(text), stream);
-        return std::fflush(stream) == 0;
-    }
-
-    // The argument as the user wrote it. On Windows, argv holds it in the ANSI code page, where
-    // letters outside it are lost; the application's arguments come from the wide command line.
-    QString argumentText(int argc, char* const argv[], int index)
-    {
-#ifdef _WIN32
-        if (QCoreApplication::instance()) {
-            const QStringList arguments = QCoreApplication::arguments();
-            if (arguments.size() == argc)
-                return arguments.at(index);
-        }
-#else
-        Q_UNUSED(argc);
-#endif
-        return QString::fromLocal8Bit(argv[index]);
-    }
-} // namespace
+bool writeToStream(std::FILE* stream, const QString& text)
+{
+    std::fputs(qPrintable(text), stream);
+    return std::fflush(stream) == 0;
+}
 
 std::optional<int> answerHelpOrVersion(int argc, char* const argv[], const Program& program)
 {
@@ -239,12 +151,7 @@ std::optional<int> refuseArguments(int argc, char* const argv[], const Program& 
 
 void maskFloatingPointExceptions()
 {
-#ifdef __GLIBC__
-    fedisableexcept(FE_ALL_EXCEPT);
-#elif defined(_WIN32)
-    unsigned int control = 0;
-    _controlfp_s(&control, _MCW_EM, _MCW_EM);
-#endif
+    maskFloatingPointTraps();
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
@@ -275,9 +182,11 @@ QString cannotStartMessage(const char* program)
 
 DisplayGuard::DisplayGuard(const char* program)
 {
+    const std::lock_guard lock(g_heldLock);
     g_program = program;
     g_displayFailed = false;
-    m_previous = qInstallMessageHandler(holdMessages);
+    g_holding = true;
+    g_usual = qInstallMessageHandler(holdMessages);
     m_active = true;
 }
 
@@ -288,7 +197,9 @@ void DisplayGuard::opened()
     if (!m_active)
         return;
     m_active = false;
-    qInstallMessageHandler(m_previous);
+    const std::lock_guard lock(g_heldLock);
+    g_holding = false;
+    qInstallMessageHandler(g_usual);
     for (const std::string& line : g_held)
         std::fprintf(stderr, "%s\n", line.c_str());
     g_held.clear();

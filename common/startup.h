@@ -56,7 +56,6 @@ public:
     void opened();
 
 private:
-    QtMessageHandler m_previous = nullptr;
     bool m_active = false;
 };
 

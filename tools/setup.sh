@@ -208,7 +208,7 @@ runtime_dir() {
 
 # The tools beneath the set-up cannot take some characters in the path of the sources and the
 # build folders: it stops before anything is built, with one line that says which and why.
-# docs/development.md has the table of every character.
+# docs/any-folder.md has the table of every character.
 refuse_path() { # refuse_path WHAT TOOL WHY
     echo "setup: the folder's path has $1, which $2 cannot take ($3): $root;" \
         "clone the repository into a folder whose path has none" >&2

@@ -37,7 +37,6 @@ int main(int argc, char* argv[])
         return 2;
 
     TForm1 form;
-    Form1 = &form;
     form.show();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form) || !form.DC()) {

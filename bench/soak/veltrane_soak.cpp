@@ -46,7 +46,6 @@ int main(int argc, char* argv[])
         return 2;
 
     TForm1 form;
-    Form1 = &form;
     form.show();
     form.activateWindow();
     if (!QTest::qWaitForWindowExposed(&form)) {

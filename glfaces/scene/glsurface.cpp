@@ -4,8 +4,11 @@
 #include "glsurface.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QPlatformSurfaceEvent>
+
+#include <atomic>
 
 #include <GL/gl.h>
 
@@ -16,15 +19,43 @@ struct OpenGLProblem {
     Q_DECLARE_TR_FUNCTIONS(OpenGLProblem)
 };
 
-// Qt explains a failed context in several lines of its own; the caller reports one.
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
+// QT_LOGGING_RULES=glfaces.opengl.debug=true shows what Qt says while it makes the context.
+Q_LOGGING_CATEGORY(lcOpenGL, "glfaces.opengl", QtInfoMsg)
+
+// Qt explains a failed context in several warnings of its own; the caller reports one line. The
+// filter leaves out only the warnings of the thread that is making a context, and only while it
+// does; every other message goes on to the handler that was there before: the platform's event
+// threads', and Qt's debug lines, which QT_LOGGING_RULES turns on.
+thread_local bool t_makingContext = false;
+std::atomic<QtMessageHandler> g_passOn { nullptr };
+
+void passOnAllButOwnWarnings(
+    QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (t_makingContext && (type == QtWarningMsg || type == QtCriticalMsg)
+        && !lcOpenGL().isDebugEnabled())
+        return;
+    g_passOn.load()(type, context, message);
+}
+
+// The filter is installed once, before the first context, and stays: it is never swapped out
+// around a context, so no message of another thread falls between two handlers.
+void installWarningFilter()
+{
+    static const bool installed = [] {
+        g_passOn = qInstallMessageHandler(passOnAllButOwnWarnings);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 // Creates the context and tells why it cannot draw the scene, or an empty string.
 QString contextProblem(QOpenGLContext& context)
 {
-    const QtMessageHandler previous = qInstallMessageHandler(quiet);
+    installWarningFilter();
+    t_makingContext = true;
     const bool created = context.create();
-    qInstallMessageHandler(previous);
+    t_makingContext = false;
     if (!created)
         return OpenGLProblem::tr("no OpenGL context can be made");
     if (context.isOpenGLES())
@@ -57,14 +88,30 @@ QString GLSurface::createContext()
     return problem;
 }
 
-bool GLSurface::makeCurrent() { return m_context && m_context->makeCurrent(this); }
+bool GLSurface::makeCurrent()
+{
+    if (!m_context)
+        return false;
+    if (m_context->makeCurrent(this)) {
+        m_toldNotCurrent = false;
+        return true;
+    }
+    // Every frame after this one would fail alike: the failure is told once, until the context
+    // can be made current again.
+    if (!m_toldNotCurrent)
+        qWarning().noquote() << OpenGLProblem::tr(
+            "glfaces: the OpenGL context cannot be made current; nothing is drawn");
+    m_toldNotCurrent = true;
+    return false;
+}
 
 // The first time the window can be drawn on: the context is made current on it, and a
 // fixed-function call must go through before the one-time state is set.
 bool GLSurface::initialize()
 {
     QString problem;
-    if (!makeCurrent())
+    // Not through makeCurrent(): the failure is the window's to tell, with the others below.
+    if (!m_context->makeCurrent(this))
         problem = OpenGLProblem::tr("the OpenGL context cannot be made current");
     else {
         while (glGetError() != GL_NO_ERROR) { }

@@ -30,6 +30,8 @@ public:
 
     // The context has been current on the shown window and passed the check.
     bool isValid() const { return m_valid; }
+    // Makes the context current on the window. A failure draws nothing and is told once in a
+    // warning, not at every frame, until the context is current again.
     bool makeCurrent();
 
     // Draws a frame now and returns its pixels, read from the window's back buffer just before
@@ -57,5 +59,6 @@ private:
     bool m_valid = false;
     bool m_failed = false;
     bool m_grabbing = false;
+    bool m_toldNotCurrent = false;
     QImage m_grabbed;
 };

@@ -5,6 +5,7 @@
 
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace {
@@ -65,4 +66,13 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
     if (widget->objectName() == QLatin1String("Panel1"))
         return new PictureAccessible(widget);
     return nullptr;
+}
+
+void installWindowAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }

@@ -23,6 +23,10 @@
         <source>the OpenGL context refuses the fixed-function calls</source>
         <translation>контекст OpenGL отвергает вызовы фиксированного конвейера</translation>
     </message>
+    <message>
+        <source>glfaces: the OpenGL context cannot be made current; nothing is drawn</source>
+        <translation>glfaces: контекст OpenGL не удаётся сделать текущим; ничего не рисуется</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -24,7 +24,6 @@ int main(int argc, char* argv[])
     startup::installTranslations(app, QStringLiteral("glfaces"), QLocale::English);
 
     TForm1 form;
-    Form1 = &form;
     form.show();
     return app.exec();
 }

@@ -7,7 +7,6 @@
 #include "glsurface.h"
 #include "scene.h"
 
-#include <QAccessible>
 #include <QGridLayout>
 #include <QOpenGLContext>
 #include <QWindow>
@@ -21,7 +20,8 @@ constexpr int BarThickness = 17;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
-    QAccessible::installFactory(windowAccessible);
+    Form1 = this;
+    installWindowAccessible();
     setupUi(this);
     // uic keeps only the size of a top-level form; it opens where it was laid out.
     move(192, 114);
@@ -31,6 +31,13 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 
     nameForScreenReaders();
+}
+
+// A newer form took the name over, or this one still has it: a gone form never keeps it.
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 // The bars say what they turn; their values are the angles in degrees, and Qt announces each
@@ -161,9 +168,8 @@ void TForm1::ShowProblem(const QString& problem)
 // frame.
 void TForm1::FormResize()
 {
-    if (!m_DC || !m_DC->isValid())
+    if (!m_DC || !m_DC->isValid() || !m_DC->makeCurrent())
         return;
-    m_DC->makeCurrent();
     ResetCamera([this] { m_DC->requestUpdate(); });
 }
 

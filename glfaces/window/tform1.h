@@ -18,6 +18,9 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // The drawing surface's window over Panel1 and its rendering context. Both are null when
     // OpenGL cannot draw the scene here; Panel1 then says so instead.
@@ -45,5 +48,5 @@ private:
     CloseAfterFrame m_close { this };
 };
 
-// The one window of the program.
+// The one window of the program: the newest form while it lives, and null once it is gone.
 extern TForm1* Form1;

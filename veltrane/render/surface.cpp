@@ -57,8 +57,14 @@ void Surface::markChanged()
 
 bool Surface::event(QEvent* event)
 {
-    // A move to another screen: the raster follows at once, not only when it is next shown.
+    // A new ratio, on a move to another screen or under the window: the raster follows at once,
+    // not only when it is next shown. Qt 6.4 has no event of its own for a new ratio, and tells
+    // a widget of a move to another screen only by its internal one.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange)
+#else
     if (event->type() == QEvent::ScreenChangeInternal)
+#endif
         followRatio();
     return QWidget::event(event);
 }

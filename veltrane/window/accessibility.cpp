@@ -6,6 +6,7 @@
 #include "commandbutton.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 
@@ -138,4 +139,13 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
     if (name == QLatin1String("MotionNotice"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
+}
+
+void installWindowAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }

@@ -23,7 +23,6 @@ int main(int argc, char* argv[])
     startup::installTranslations(app, QStringLiteral("veltrane"), QLocale::Russian);
 
     TForm1 form;
-    Form1 = &form;
     form.show();
     return app.exec();
 }

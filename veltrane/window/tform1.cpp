@@ -7,7 +7,6 @@
 #include "random.h"
 #include "renderer.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
@@ -137,7 +136,8 @@ TForm1::TForm1(QWidget* parent)
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
 {
-    QAccessible::installFactory(windowAccessible);
+    Form1 = this;
+    installWindowAccessible();
     setupUi(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Out of the layout, of no size, never focused: nothing of it is seen, and the Tab order and
@@ -181,6 +181,13 @@ TForm1::TForm1(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     FormCreate();
+}
+
+// A newer form took the name over, or this one still has it: a gone form never keeps it.
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 // The buttons' texts are glyphs: a screen reader says what each one does instead, axis and

@@ -17,6 +17,9 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // Random motion: Timer2 picks a motion every 1.5 s; Timer3..Timer8 each repeat one rotation
     // command every 50 ms. Random mode is on exactly while Timer2 runs.
@@ -66,7 +69,7 @@ private:
     CloseAfterFrame m_close { this };
 };
 
-// The one window of the program.
+// The one window of the program: the newest form while it lives, and null once it is gone.
 extern TForm1* Form1;
 
 // How wide a text a label or a push button can show in its box: a label's contents, a button's

@@ -19,6 +19,9 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace facegeometry;
 
 Q_DECLARE_METATYPE(QStyle::SubControl)
@@ -85,6 +88,9 @@ private slots:
     void clickOnPictureKeepsFocus();
     void focusedBarShowsIt_data();
     void focusedBarShowsIt();
+    void otherThreadsHeardWhileStarting();
+    void contextNotCurrentDrawsNothing();
+    void form1IsTheNewestFormAlive();
 
 private:
     QScrollBar* bar(int number) const;
@@ -577,6 +583,68 @@ void tst_TForm1::valueFromAScreenReader()
                      .arg(angle2)),
         qPrintable(m_form->Panel1->accessibleDescription()));
     checkShown(angle1, angle2);
+}
+
+// A window makes its context as it starts, and leaves out Qt's own warnings of that thread while
+// it does (it says why in one line); what another thread says meanwhile is still passed on.
+void tst_TForm1::otherThreadsHeardWhileStarting()
+{
+    static std::atomic<int> heard = 0;
+    static QtMessageHandler passOn = nullptr;
+    passOn = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message == QLatin1String("from another thread"))
+                ++heard;
+            else
+                passOn(type, context, message);
+        });
+    std::atomic<bool> done = false;
+    std::atomic<int> said = 0;
+    std::thread other([&] {
+        while (!done) {
+            qInfo("from another thread");
+            ++said;
+        }
+    });
+    QTRY_VERIFY(said > 0);
+    const int before = said;
+    delete new TForm1; // its context is made as it is built
+    const int during = said - before;
+    done = true;
+    other.join();
+    qInstallMessageHandler(passOn);
+    QCOMPARE_GT(during, 0);
+    QCOMPARE(heard.load(), said.load());
+}
+
+// A context that can no longer be made current draws no frame, and the window says so in one
+// line, not at every frame. The context cannot be made current on a surface whose native window
+// is gone.
+void tst_TForm1::contextNotCurrentDrawsNothing()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QTest::ignoreMessage(
+        QtWarningMsg, "glfaces: the OpenGL context cannot be made current; nothing is drawn");
+    const QSignalSpy painted(m_form->DC(), &GLSurface::painting);
+    m_form->DC()->destroy();
+    for (const int angle : { 10, 20, 30 }) {
+        m_form->ScrollBar1->setValue(angle); // makes the context current for the new camera
+        QVERIFY(m_form->DC()->grabFramebuffer().isNull()); // a frame, drawn at once
+    }
+    QCOMPARE(painted.size(), 0);
+}
+
+// Form1 names the newest form, and no form once that one is gone: an older form that goes
+// leaves it to the newer one.
+void tst_TForm1::form1IsTheNewestFormAlive()
+{
+    QCOMPARE(Form1, m_form.get());
+    auto newer = std::make_unique<TForm1>();
+    QCOMPARE(Form1, newer.get());
+    m_form.reset();
+    QCOMPARE(Form1, newer.get());
+    newer.reset();
+    QCOMPARE(Form1, nullptr);
 }
 
 QTEST_MAIN(tst_TForm1)

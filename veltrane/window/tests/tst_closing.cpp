@@ -36,6 +36,7 @@ private slots:
     void initTestCase();
     void noTimerAfterDestruction();
     void closedDuringMotion();
+    void closeIsOwnedOnce();
 };
 
 void tst_Closing::initTestCase() { QTest::failOnWarning(QRegularExpression(".*")); }
@@ -96,6 +97,14 @@ void tst_Closing::closedDuringMotion()
     QCOMPARE(program.exitCode(), 0);
     const QByteArray errors = testplatform::ownErrors(program.readAllStandardError());
     QVERIFY2(errors.isEmpty(), errors.constData());
+}
+
+// The close that waits for frames is a member of the window, which does not hold it among its
+// children as well, to be deleted a second time.
+void tst_Closing::closeIsOwnedOnce()
+{
+    const TForm1 form;
+    QCOMPARE(form.findChildren<CloseAfterFrame*>(), QList<CloseAfterFrame*>());
 }
 
 QTEST_MAIN(tst_Closing)

@@ -57,6 +57,7 @@ private slots:
     void rowLabels_data();
     void rowLabels();
     void bevelIsLeftOut();
+    void form1IsTheNewestFormAlive();
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -577,6 +578,19 @@ void tst_TForm1::bevelIsLeftOut()
     const QPoint onButton = m_form->Button8->mapToGlobal(m_form->Button8->rect().center());
     QCOMPARE(panel->childAt(onButton.x(), onButton.y()),
         QAccessible::queryAccessibleInterface(m_form->Button8));
+}
+
+// Form1 names the newest form, and no form once that one is gone: an older form that goes
+// leaves it to the newer one.
+void tst_TForm1::form1IsTheNewestFormAlive()
+{
+    QCOMPARE(Form1, m_form.get());
+    auto newer = std::make_unique<TForm1>();
+    QCOMPARE(Form1, newer.get());
+    m_form.reset();
+    QCOMPARE(Form1, newer.get());
+    newer.reset();
+    QCOMPARE(Form1, nullptr);
 }
 
 QTEST_MAIN(tst_TForm1)
