@@ -3,17 +3,19 @@
 
 #pragma once
 
+#include "remotewindow.h"
+#include "testplatform.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLayout>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 
-#include "win32windows.h"
+#include <memory>
 
 // A program takes its language from the locale it is started under, once: the locale of a run
 // is read when the process starts. So a test of the language starts its own test program again
@@ -55,9 +57,8 @@ inline bool runUnderLocale(const QStringList& variables, const QString& language
 }
 
 // Starts the program itself under the locale that the variables give, and waits until the screen
-// shows what REFERENCE shows on each of its PARTS. REFERENCE is a window made here in the
-// language expected, placed where the program places its own (there is no window manager to
-// move it), and never shown.
+// shows in its window what REFERENCE shows on each of its PARTS. REFERENCE is a window made here
+// in the language expected, and never shown.
 inline void checkProgramShows(const QString& binary, const QStringList& variables,
     QWidget& reference, const QList<QWidget*>& parts)
 {
@@ -74,23 +75,17 @@ inline void checkProgramShows(const QString& binary, const QStringList& variable
         program.waitForFinished();
     });
 
+    const remote::Desktop desktop;
+    QVERIFY2(desktop.connected(), "cannot reach the desktop this test runs on");
     QStringList differing;
-    QPoint origin = reference.pos();
     const auto shown = [&] {
-#ifdef Q_OS_WIN
-        // There the window's frame is where the reference is, and its client area inside it.
-        const QList<HWND> windows = win32::topLevelWindowsOf(program.processId());
-        if (windows.isEmpty()) {
+        const remote::Window window = desktop.windowOf(program.processId());
+        const QImage screen
+            = window ? desktop.pixels(window, QRect(QPoint(0, 0), reference.size())) : QImage();
+        if (screen.isNull()) {
             differing = QStringList { QStringLiteral("(no window yet)") };
             return false;
         }
-        origin = win32::clientOrigin(windows.first());
-#endif
-        const QImage screen
-            = QGuiApplication::primaryScreen()
-                  ->grabWindow(0, origin.x(), origin.y(), reference.width(), reference.height())
-                  .toImage()
-                  .convertToFormat(QImage::Format_RGB32);
         differing.clear();
         for (QWidget* part : parts) {
             const QRect at(part->mapTo(&reference, QPoint(0, 0)), part->size());
@@ -124,9 +119,8 @@ inline QString utf8Notice()
 {
     if constexpr (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
         return {};
-#ifdef Q_OS_WIN
-    return {}; // Qt on Windows takes no encoding from the locale's variables
-#endif
+    if (testplatform::lacks(testplatform::Need::LocaleEncoding))
+        return {};
     return QStringLiteral("Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which "
                           "is not UTF-8.\nQt depends on a UTF-8 locale, and has switched to "
                           "\"C.UTF-8\" instead.\n");
@@ -144,6 +138,51 @@ inline void checkRunUnderLocale(const QStringList& variables, const QString& lan
     else
         QVERIFY2(output.startsWith(notice), qPrintable(output));
 }
+
+// A row of a table of locales: its name, the locale's variables, what the row expects, and what
+// it needs of the platform.
+struct Row {
+    const char* name;
+    QStringList locale;
+    QString expected;
+    testplatform::Need needs = testplatform::Need::Nothing;
+};
+
+// A window made here to compare the program's with, and the parts of it that are compared.
+struct Reference {
+    std::unique_ptr<QWidget> window;
+    QList<QWidget*> parts;
+};
+
+// The test that starts the test program again under each locale of runs(), each run checking the
+// window's language, and then the program itself under each locale of programRuns(). A program's
+// translation test derives from it, with its tables and its reference window.
+class Driver : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Driver(const QString& binary);
+
+protected:
+    // The runs under a locale, each expecting the language that the window shows ("en", "ru").
+    virtual QList<Row> runs() const = 0;
+    // The program's runs, each expecting the translation that a window made here takes to show
+    // what the program shows ("" for the texts as written).
+    virtual QList<Row> programRuns() const = 0;
+    // The window to compare the program's with, made while the expected translation, if any, is
+    // installed.
+    virtual Reference reference(bool translated) const = 0;
+
+private slots:
+    void init();
+    void underLocale_data();
+    void underLocale();
+    void program_data();
+    void program();
+
+private:
+    QString m_binary;
+};
 
 // The test program's main: RUN is the test of one run under a locale, TEST the one that starts
 // those runs.

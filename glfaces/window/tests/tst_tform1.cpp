@@ -7,8 +7,10 @@
 #include "focusring.h"
 #include "glsurface.h"
 #include "pixelformat.h"
+#include "remotewindow.h"
 #include "scrollbarparts.h"
 #include "testguard.h"
+#include "testplatform.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -22,131 +24,11 @@
 #include <atomic>
 #include <thread>
 
-#ifdef Q_OS_WIN
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#else
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
-#endif
-
 using namespace facegeometry;
 
 Q_DECLARE_METATYPE(QStyle::SubControl)
 
 namespace {
-
-#ifdef Q_OS_WIN
-constexpr WORD KeyDown = VK_DOWN;
-
-// Input through Windows' own queue (SendInput), as a user's mouse and keyboard give it: it
-// reaches the windows under the pointer and with the focus, native child windows included.
-class NativeInput {
-public:
-    bool connected() const { return true; }
-
-    // A left click at a point of a window.
-    void click(WId window, QPoint at)
-    {
-        POINT point { at.x(), at.y() };
-        if (!ClientToScreen(HWND(window), &point))
-            return;
-        // Absolute moves are in 65536ths of the virtual desktop.
-        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-        const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-        const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-        INPUT inputs[3] = {};
-        for (INPUT& input : inputs)
-            input.type = INPUT_MOUSE;
-        inputs[0].mi.dx = LONG(((point.x - left) * 65536LL + width / 2) / width);
-        inputs[0].mi.dy = LONG(((point.y - top) * 65536LL + height / 2) / height);
-        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(3, inputs, sizeof(INPUT));
-    }
-
-    // A press and release of the key with the virtual-key code.
-    void press(WORD key)
-    {
-        INPUT inputs[2] = {};
-        for (INPUT& input : inputs) {
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = key;
-            input.ki.wScan = WORD(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-            input.ki.dwFlags = KEYEVENTF_EXTENDEDKEY; // the arrow keys beside the keypad
-        }
-        inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        SendInput(2, inputs, sizeof(INPUT));
-    }
-};
-#else
-constexpr xcb_keysym_t KeyDown = 0xff54; // the Down arrow's key symbol, XK_Down
-
-// Input through the X server's own devices (XTEST), on a connection of the test's own: it
-// reaches the windows as a user's would, native child windows included.
-class NativeInput {
-public:
-    NativeInput()
-        : m_connection(xcb_connect(nullptr, nullptr))
-    {
-        if (!xcb_connection_has_error(m_connection))
-            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-    }
-    ~NativeInput() { xcb_disconnect(m_connection); }
-    NativeInput(const NativeInput&) = delete;
-    NativeInput& operator=(const NativeInput&) = delete;
-
-    bool connected() const { return m_root != 0; }
-
-    // A left click at a point of a window.
-    void click(WId window, QPoint at)
-    {
-        auto* origin = xcb_translate_coordinates_reply(m_connection,
-            xcb_translate_coordinates(
-                m_connection, xcb_window_t(window), m_root, int16_t(at.x()), int16_t(at.y())),
-            nullptr);
-        if (!origin)
-            return;
-        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
-            origin->dst_x, origin->dst_y, 0);
-        free(origin);
-        fake(XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, 1);
-    }
-
-    // A press and release of the key that carries the key symbol.
-    void press(xcb_keysym_t symbol)
-    {
-        const xcb_setup_t* setup = xcb_get_setup(m_connection);
-        const int count = setup->max_keycode - setup->min_keycode + 1;
-        auto* map = xcb_get_keyboard_mapping_reply(m_connection,
-            xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr);
-        if (!map)
-            return;
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
-        for (int i = 0; i < count * map->keysyms_per_keycode; ++i) {
-            if (symbols[i] == symbol) {
-                fake(XCB_KEY_PRESS, XCB_KEY_RELEASE,
-                    quint8(setup->min_keycode + i / map->keysyms_per_keycode));
-                break;
-            }
-        }
-        free(map);
-    }
-
-private:
-    void fake(quint8 down, quint8 up, quint8 detail)
-    {
-        xcb_test_fake_input(m_connection, down, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_test_fake_input(m_connection, up, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_flush(m_connection);
-    }
-
-    xcb_connection_t* m_connection;
-    xcb_window_t m_root = 0;
-};
-#endif
 
 // Counts the events of one type that reach an object.
 class EventCounter : public QObject {
@@ -198,6 +80,7 @@ private slots:
     void arrowAtEndChangesNothing_data();
     void arrowAtEndChangesNothing();
     void repaintWithoutChangeKeepsPicture();
+    void uncoveredPartIsRepainted();
     void accessibleTree_data();
     void accessibleTree();
     void valueFromAScreenReader_data();
@@ -215,6 +98,8 @@ private:
     QScrollBar* bar(int number) const;
     QImage shown() const;
     void checkShown(int angle1, int angle2);
+    QImage turnedAndShown();
+    remote::Desktop m_desktop;
     std::unique_ptr<TForm1> m_form;
 };
 
@@ -225,23 +110,12 @@ QScrollBar* tst_TForm1::bar(int number) const
     return number == 1 ? m_form->ScrollBar1 : m_form->ScrollBar2;
 }
 
-// What the screen shows of the drawing surface, read back from the display server.
+// What the screen shows of the drawing surface, as the display server gives it.
 QImage tst_TForm1::shown() const
 {
-#ifdef Q_OS_WIN
-    // From the screen's DC: Wine copies a native OpenGL child window's frames onto the X window
-    // past the pixels it keeps of the window, which a read of the window's own DC gives.
-    const QPoint at
-        = m_form->Panel1->mapToGlobal(QPoint(0, 0)) - m_form->screen()->geometry().topLeft();
-    return m_form->screen()
-        ->grabWindow(0, at.x(), at.y(), m_form->DC()->width(), m_form->DC()->height())
-        .toImage();
-#else
-    const QPoint at = m_form->DC()->position();
-    return m_form->screen()
-        ->grabWindow(m_form->winId(), at.x(), at.y(), m_form->DC()->width(), m_form->DC()->height())
-        .toImage();
-#endif
+    const qreal ratio = m_form->devicePixelRatio();
+    return m_desktop.pixels(
+        m_form->winId(), QRect(m_form->DC()->position() * ratio, m_form->DC()->size() * ratio));
 }
 
 // Waits until the screen shows the picture that the geometry gives for the two angles.
@@ -501,15 +375,22 @@ void tst_TForm1::arrowAtEndChangesNothing()
     QTRY_VERIFY(!paints.isEmpty());
 }
 
-// A repaint that no scroll change asked for shows the same angles again.
-void tst_TForm1::repaintWithoutChangeKeepsPicture()
+// Turns the scene to 30° and -15° with the bars' keys, and gives what the screen shows once the
+// picture is that of those angles.
+QImage tst_TForm1::turnedAndShown()
 {
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(m_form->ScrollBar1, Qt::Key_Down);
     for (int i = 0; i < 15; ++i)
         QTest::keyClick(m_form->ScrollBar2, Qt::Key_Up);
     checkShown(30, -15);
-    const QImage before = shown();
+    return shown();
+}
+
+// A repaint that no scroll change asked for shows the same angles again.
+void tst_TForm1::repaintWithoutChangeKeepsPicture()
+{
+    const QImage before = turnedAndShown();
 
     QSignalSpy paints(m_form->DC(), &GLSurface::painting);
     for (int repaint = 1; repaint <= 3; ++repaint) {
@@ -518,11 +399,16 @@ void tst_TForm1::repaintWithoutChangeKeepsPicture()
     }
     QTRY_COMPARE(shown(), before);
     checkShown(30, -15);
+}
 
-    // Another window over the picture, and gone again: the uncovered part is painted anew. Not
-    // under Wine, which sends a native OpenGL child window no WM_PAINT when it is uncovered (and,
-    // without XComposite, leaves the cover's pixels on the X window where it copies the frames).
-#ifndef Q_OS_WIN
+// Another window over the picture, and gone again: the uncovered part is painted anew.
+void tst_TForm1::uncoveredPartIsRepainted()
+{
+    if (const char* why = testplatform::lacks(testplatform::Need::UncoveredGLRepaint))
+        QSKIP(why);
+    const QImage before = turnedAndShown();
+
+    QSignalSpy paints(m_form->DC(), &GLSurface::painting);
     QWidget cover;
     cover.setAutoFillBackground(true);
     cover.setGeometry(QRect(m_form->Panel1->mapToGlobal(QPoint(40, 40)), QSize(150, 150)));
@@ -534,7 +420,6 @@ void tst_TForm1::repaintWithoutChangeKeepsPicture()
     QTRY_VERIFY(!paints.isEmpty());
     QTRY_COMPARE(shown(), before);
     checkShown(30, -15);
-#endif
 }
 
 // A fast drag delivers its changes in one turn of the event loop: the repaints they ask for come
@@ -553,7 +438,7 @@ void tst_TForm1::manyChangesFewFrames()
     QCOMPARE_LE(paints.count(), 3);
 }
 
-// A real click on the picture, through the window system (X's XTEST, Windows' SendInput), leaves
+// A real click on the picture, through the window system (remotewindow.h), leaves
 // the keyboard focus on the bar: the next key still moves it.
 void tst_TForm1::clickOnPictureKeepsFocus_data()
 {
@@ -568,14 +453,13 @@ void tst_TForm1::clickOnPictureKeepsFocus()
     QScrollBar* b = bar(number);
     b->setFocus();
     QTRY_VERIFY(b->hasFocus());
-    NativeInput input;
-    QVERIFY(input.connected());
+    QVERIFY(m_desktop.connected());
 
     int released = 0;
     EventCounter counter(m_form->DC(), QEvent::MouseButtonRelease, &released);
-    input.click(m_form->DC()->winId(), QPoint(m_form->DC()->width() / 2, 20));
+    QVERIFY(m_desktop.click(m_form->DC()->winId(), QPoint(m_form->DC()->width() / 2, 20)));
     QTRY_COMPARE(released, 1);
-    input.press(KeyDown);
+    QVERIFY(m_desktop.press(Qt::Key_Down));
     QTRY_COMPARE(b->value(), 1);
     QVERIFY(b->hasFocus());
     QCOMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -147,90 +146,59 @@ void tst_WindowLanguage::scrollBarMenu()
 }
 
 // Starts the test program again under each locale; see tst_WindowLanguage.
-class tst_Translation : public QObject {
+class tst_Translation : public localerun::Driver {
     Q_OBJECT
 
-private slots:
-    void init() { testguard::failOnWarnings(); }
-    void underLocale_data();
-    void underLocale();
-    void program_data();
-    void program();
-};
-
-void tst_Translation::underLocale_data()
-{
-    QTest::addColumn<QStringList>("locale");
-    QTest::addColumn<QString>("language"); // the one the window shows
-
-    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << "en";
-    QTest::newRow("C") << QStringList { "LANG=C" } << "en";
-    QTest::newRow("POSIX") << QStringList { "LC_ALL=POSIX" } << "en";
-    QTest::newRow("de_DE, no translation") << QStringList { "LANG=de_DE.UTF-8" } << "en";
-    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << "ru";
-#ifndef Q_OS_WIN
-    // GNU's LANGUAGE list, and LC_MESSAGES apart from LANG: Wine gives Windows one language, from
-    // LANG or LC_ALL, and Qt on Windows reads the UI languages from Windows.
-    QTest::newRow("LANGUAGE=en, ru_RU")
-        << QStringList { "LANGUAGE=en", "LANG=ru_RU.UTF-8" } << "en";
-    QTest::newRow("LANGUAGE=ru, en_US")
-        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << "ru";
-    QTest::newRow("LC_MESSAGES=ru_RU")
-        << QStringList { "LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8" } << "ru";
-    QTest::newRow("LANGUAGE=de:ru") << QStringList { "LANGUAGE=de:ru", "LANG=de_DE.UTF-8" } << "ru";
-#endif
-}
-
-void tst_Translation::underLocale()
-{
-    QFETCH(QStringList, locale);
-    QFETCH(QString, language);
-    localerun::checkRunUnderLocale(locale, language);
-}
-
-void tst_Translation::program_data()
-{
-    QTest::addColumn<QStringList>("locale");
-    QTest::addColumn<QString>("translation"); // none: the texts as written
-    QTest::addColumn<QString>("warning"); // what the window made here says
-
-    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << QString() << NoContext.english;
-#ifdef Q_OS_WIN
-    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << ":/i18n/glfaces_ru.qm"
-                           << NoContext.russian; // Wine has no LANGUAGE list
-#else
-    QTest::newRow("LANGUAGE=ru, en_US") << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" }
-                                        << ":/i18n/glfaces_ru.qm" << NoContext.russian;
-#endif
-}
-
-// The program itself puts its window in the locale's language: its drawing area on the screen
-// is that of a window made here with the translation.
-void tst_Translation::program()
-{
-    QFETCH(QStringList, locale);
-    QFETCH(QString, translation);
-    QFETCH(QString, warning);
-    QTranslator translator;
-    if (!translation.isEmpty()) {
-        QVERIFY(translator.load(translation));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+public:
+    tst_Translation()
+        : Driver(GLFACES_BINARY)
+    {
     }
-    QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(warning));
-    TForm1 reference;
-    QCoreApplication::removeTranslator(&translator);
-    localerun::checkProgramShows(GLFACES_BINARY, locale, reference, { reference.Panel1 });
-}
+
+protected:
+    QList<localerun::Row> runs() const override
+    {
+        using Need = testplatform::Need;
+        return {
+            { "en_US", { "LANG=en_US.UTF-8" }, "en" },
+            { "C", { "LANG=C" }, "en" },
+            { "POSIX", { "LC_ALL=POSIX" }, "en" },
+            { "de_DE, no translation", { "LANG=de_DE.UTF-8" }, "en" },
+            { "ru_RU", { "LANG=ru_RU.UTF-8" }, "ru" },
+            { "LANGUAGE=en, ru_RU", { "LANGUAGE=en", "LANG=ru_RU.UTF-8" }, "en",
+                Need::LanguageList },
+            { "LANGUAGE=ru, en_US", { "LANGUAGE=ru", "LANG=en_US.UTF-8" }, "ru",
+                Need::LanguageList },
+            { "LC_MESSAGES=ru_RU", { "LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8" }, "ru",
+                Need::MessagesLocale },
+            { "LANGUAGE=de:ru", { "LANGUAGE=de:ru", "LANG=de_DE.UTF-8" }, "ru",
+                Need::LanguageList },
+        };
+    }
+
+    QList<localerun::Row> programRuns() const override
+    {
+        return {
+            { "en_US", { "LANG=en_US.UTF-8" }, "" },
+            { "ru_RU", { "LANG=ru_RU.UTF-8" }, ":/i18n/glfaces_ru.qm" },
+            { "LANGUAGE=ru, en_US", { "LANGUAGE=ru", "LANG=en_US.UTF-8" }, ":/i18n/glfaces_ru.qm",
+                testplatform::Need::LanguageList },
+        };
+    }
+
+    localerun::Reference reference(bool translated) const override
+    {
+        // What the window made here says of the OpenGL it lacks.
+        QTest::ignoreMessage(QtWarningMsg, translated ? NoContext.russian : NoContext.english);
+        auto form = std::make_unique<TForm1>();
+        const QList<QWidget*> parts { form->Panel1 };
+        return { std::move(form), parts };
+    }
+};
 
 int main(int argc, char* argv[])
 {
-    // The xcb platform without its GL integration, as a display without GLX looks.
-#ifdef Q_OS_WIN
-    // Qt's WGL functions from a library that is not there, as a missing opengl32.dll looks.
-    qputenv("QT_OPENGL_DLL", "glfaces-test-missing-opengl32.dll");
-#else
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
-#endif
+    testplatform::takeAwayOpenGL();
     SetupPixelFormat();
     return localerun::exec<tst_WindowLanguage, tst_Translation>(argc, argv);
 }

@@ -24,10 +24,9 @@ constexpr int Width = 1000;
 constexpr int Height = 800;
 constexpr qreal Ratios[] = { 1.5, 1, 1.25, 2 };
 
-// The folder the screen list is written to. The platform's arguments are split at every colon, so
-// on Windows, where an absolute path has one after the drive letter, the list is named relative to
-// the working folder and written into a folder there.
-#ifdef Q_OS_WIN
+// The folder the screen list is written to, in the working folder, and the list named relative to
+// it: the platform's arguments are split at every colon, and an absolute path may hold one (on
+// Windows after the drive letter, elsewhere wherever the temporary folder's path has one).
 struct ListFolder : QTemporaryDir {
     ListFolder()
         : QTemporaryDir(QDir::current().filePath(QStringLiteral("screens-XXXXXX")))
@@ -35,10 +34,6 @@ struct ListFolder : QTemporaryDir {
     }
 };
 inline QString platformPath(const QString& path) { return QDir::current().relativeFilePath(path); }
-#else
-using ListFolder = QTemporaryDir;
-inline QString platformPath(const QString& path) { return path; }
-#endif
 
 inline bool usePlatform(const QTemporaryDir& dir)
 {

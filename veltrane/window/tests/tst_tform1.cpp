@@ -4,10 +4,11 @@
 #include "activation.h"
 #include "figure.h"
 #include "initialpicture.h"
+#include "remotewindow.h"
 #include "renderer.h"
 #include "testguard.h"
+#include "testplatform.h"
 #include "tform1.h"
-#include "win32windows.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -21,23 +22,6 @@ namespace {
 
 const QColor Teal(0, 128, 128);
 const QColor White(255, 255, 255);
-
-#ifdef Q_OS_WIN
-// A key pressed and let go on the keyboard, as Windows hands it to the foreground window.
-void pressOnKeyboard(Qt::Key key)
-{
-    const WORD virtualKey = key == Qt::Key_Space ? VK_SPACE : VK_RETURN;
-    const DWORD extended = key == Qt::Key_Enter ? KEYEVENTF_EXTENDEDKEY : 0; // the keypad's
-    INPUT inputs[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        inputs[i].type = INPUT_KEYBOARD;
-        inputs[i].ki.wVk = virtualKey;
-        inputs[i].ki.wScan = WORD(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
-        inputs[i].ki.dwFlags = extended | (i == 1 ? KEYEVENTF_KEYUP : 0);
-    }
-    QCOMPARE(SendInput(2, inputs, sizeof(INPUT)), UINT(2));
-}
-#endif
 
 } // namespace
 
@@ -66,12 +50,8 @@ private slots:
     void rotationCommands();
     void backToTheInitialPicture_data();
     void backToTheInitialPicture();
-#ifndef Q_OS_WIN
-    // Not on Windows: a Windows program has no display server to reach or miss; the X display
-    // under Wine is Wine's own, whatever DISPLAY the program is given.
     void noDisplay_data();
     void noDisplay();
-#endif
     void qtCannotStart_data();
     void qtCannotStart();
     void accessibleTree_data();
@@ -222,15 +202,13 @@ void tst_TForm1::focusedButtonKeys_data()
     QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
     QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
-#ifdef Q_OS_WIN
-    // The keys as Windows gives them, through Qt's key mapping: the same clicks as on Linux,
-    // which the button itself makes for Enter (a QPushButton of Qt's own clicks on it only in
-    // a dialog) and Qt for Space.
+    // The keys as the window system gives them, through Qt's key mapping: the same clicks, which
+    // the button itself makes for Enter (a QPushButton of Qt's own clicks on it only in a dialog)
+    // and Qt for Space.
     QTest::newRow("Return, keyboard") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
     QTest::newRow("keypad Enter, keyboard")
         << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
     QTest::newRow("Space, keyboard") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
-#endif
 }
 
 void tst_TForm1::focusedButtonKeys()
@@ -238,15 +216,12 @@ void tst_TForm1::focusedButtonKeys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, keyboard);
+    const remote::Desktop desktop;
     const auto press = [&] {
-#ifdef Q_OS_WIN
-        if (keyboard) {
-            pressOnKeyboard(Qt::Key(key));
-            return;
-        }
-#endif
-        QVERIFY(!keyboard);
-        QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (keyboard)
+            QVERIFY(desktop.press(Qt::Key(key)));
+        else
+            QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     };
 
     // Right after start the key clicks "Random", not "- X".
@@ -417,9 +392,10 @@ void tst_TForm1::backToTheInitialPicture()
     QVERIFY(!m_form->Timer2.isActive());
 }
 
-#ifndef Q_OS_WIN
 void tst_TForm1::noDisplay_data()
 {
+    if (const char* why = testplatform::lacks(testplatform::Need::DisplayServer))
+        QSKIP(why);
     QTest::addColumn<QString>("display");
     QTest::newRow("unset") << QString();
     QTest::newRow("no such server") << ":1999";
@@ -448,16 +424,14 @@ void tst_TForm1::noDisplay()
     QVERIFY2(
         lines.first().startsWith("veltrane: cannot open a display"), qPrintable(lines.first()));
 }
-#endif
 
 void tst_TForm1::qtCannotStart_data()
 {
     QTest::addColumn<QString>("display"); // none: the test's own, which works
-    QTest::newRow("no such platform") << QString();
-#ifndef Q_OS_WIN
-    // Not on Windows: a program there reaches no display server of its own (see noDisplay).
-    QTest::newRow("no such platform, nor display server") << ":93";
-#endif
+    QTest::addColumn<testplatform::Need>("needs");
+    QTest::newRow("no such platform") << QString() << testplatform::Need::Nothing;
+    QTest::newRow("no such platform, nor display server")
+        << ":93" << testplatform::Need::DisplayServer;
 }
 
 // When Qt cannot start for a reason other than the display, the program says so and passes on
@@ -467,6 +441,9 @@ void tst_TForm1::qtCannotStart_data()
 void tst_TForm1::qtCannotStart()
 {
     QFETCH(QString, display);
+    QFETCH(testplatform::Need, needs);
+    if (const char* why = testplatform::lacks(needs))
+        QSKIP(why);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "nosuch");
@@ -476,26 +453,20 @@ void tst_TForm1::qtCannotStart()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(VELTRANE_BINARY, QStringList());
-#ifdef Q_OS_WIN
-    QVERIFY(program.waitForStarted());
-    HWND box = nullptr;
-    const auto boxShown = [&] {
-        const QList<HWND> windows = win32::topLevelWindowsOf(program.processId());
-        box = windows.isEmpty() ? nullptr : windows.first();
-        return box != nullptr;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(boxShown(), 20000);
-    QCOMPARE(win32::className(box), "#32770"); // a dialog box's
-    QCOMPARE(win32::text(box), "veltrane");
-    const QString told = win32::childTexts(box).join('\n');
-    QVERIFY2(told.contains("no Qt platform plugin could be initialized")
-            && told.contains("offscreen") && told.contains("windows"),
-        qPrintable(told));
-    QVERIFY(program.state() == QProcess::Running); // until the box is answered
-    const HWND ok = GetDlgItem(box, IDOK);
-    QVERIFY(ok);
-    PostMessageW(ok, BM_CLICK, 0, 0);
-#endif
+    if (testplatform::qtFailureShowsABox()) {
+        QVERIFY(program.waitForStarted());
+        const remote::Desktop desktop;
+        const remote::Window box = desktop.waitForWindowOf(program.processId(), {}, 20000);
+        QVERIFY(box);
+        QCOMPARE(desktop.className(box), "#32770"); // a dialog box's
+        QCOMPARE(desktop.text(box), "veltrane");
+        const QString told = desktop.childTexts(box).join('\n');
+        QVERIFY2(told.contains("no Qt platform plugin could be initialized")
+                && told.contains("offscreen") && told.contains("windows"),
+            qPrintable(told));
+        QVERIFY(program.state() == QProcess::Running); // until the box is answered
+        QVERIFY(desktop.clickOk(box));
+    }
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
@@ -506,11 +477,8 @@ void tst_TForm1::qtCannotStart()
     QVERIFY2(!lines.first().contains("display"), qPrintable(lines.first()));
     const QString said = lines.mid(1).join('\n');
     QVERIFY2(said.contains(R"("nosuch")"), qPrintable(said));
-#ifdef Q_OS_WIN
-    QVERIFY2(said.contains("offscreen") && said.contains("windows"), qPrintable(said));
-#else
-    QVERIFY2(said.contains("offscreen") && said.contains("xcb"), qPrintable(said));
-#endif
+    QVERIFY2(said.contains("offscreen") && said.contains(testplatform::nativePlatform()),
+        qPrintable(said));
 }
 
 void tst_TForm1::accessibleTree_data()

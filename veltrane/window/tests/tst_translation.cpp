@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QTest>
-#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -175,87 +174,60 @@ void tst_WindowLanguage::screenReaderTexts()
 }
 
 // Starts the test program again under each locale; see tst_WindowLanguage.
-class tst_Translation : public QObject {
+class tst_Translation : public localerun::Driver {
     Q_OBJECT
 
-private slots:
-    void init() { testguard::failOnWarnings(); }
-    void underLocale_data();
-    void underLocale();
-    void program_data();
-    void program();
-};
-
-void tst_Translation::underLocale_data()
-{
-    QTest::addColumn<QStringList>("locale");
-    QTest::addColumn<QString>("language"); // the one the window shows
-
-    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << "en";
-    QTest::newRow("en_GB") << QStringList { "LANG=en_GB.UTF-8" } << "en";
-    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << "ru";
-#ifdef Q_OS_WIN
-    // Wine lists en-US among the user's UI languages after the locale's own, and the program
-    // takes the first that it has a translation for.
-    QTest::newRow("de_DE, English next") << QStringList { "LANG=de_DE.UTF-8" } << "en";
-#else
-    // Not on Windows: Qt there reads the user's UI languages from Windows, which has no LANGUAGE.
-    QTest::newRow("LANGUAGE=en, ru_RU")
-        << QStringList { "LANGUAGE=en", "LANG=ru_RU.UTF-8" } << "en";
-    QTest::newRow("LANGUAGE=de:en") << QStringList { "LANGUAGE=de:en", "LANG=de_DE.UTF-8" } << "en";
-    QTest::newRow("LANGUAGE=ru, en_US")
-        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << "ru";
-    QTest::newRow("LANGUAGE=ru:en") << QStringList { "LANGUAGE=ru:en" } << "ru";
-    // Not on Windows: Wine 10 makes the Windows user's UI language of LANG, whatever LC_ALL says.
-    QTest::newRow("LC_ALL=en_US") << QStringList { "LC_ALL=en_US.UTF-8", "LANG=ru_RU.UTF-8" }
-                                  << "en";
-    // Not on Windows: it has no C or POSIX locale, nor a user without one (Wine makes en-US of
-    // them).
-    QTest::newRow("C") << QStringList { "LANG=C" } << "ru";
-    QTest::newRow("POSIX") << QStringList { "LC_ALL=POSIX" } << "ru";
-    QTest::newRow("none set") << QStringList() << "ru";
-    QTest::newRow("de_DE, no translation") << QStringList { "LANG=de_DE.UTF-8" } << "ru";
-#endif
-}
-
-void tst_Translation::underLocale()
-{
-    QFETCH(QStringList, locale);
-    QFETCH(QString, language);
-    localerun::checkRunUnderLocale(locale, language);
-}
-
-void tst_Translation::program_data()
-{
-    QTest::addColumn<QStringList>("locale");
-    QTest::addColumn<QString>("translation"); // none: the texts as written
-
-    QTest::newRow("en_US") << QStringList { "LANG=en_US.UTF-8" } << ":/i18n/veltrane_en.qm";
-    QTest::newRow("ru_RU") << QStringList { "LANG=ru_RU.UTF-8" } << QString();
-#ifndef Q_OS_WIN
-    // Not on Windows: Qt there reads the user's UI languages from Windows, which has no LANGUAGE.
-    QTest::newRow("LANGUAGE=ru, en_US")
-        << QStringList { "LANGUAGE=ru", "LANG=en_US.UTF-8" } << QString();
-#endif
-}
-
-// The program itself puts its window in the locale's language: the labels and buttons on the
-// screen are those of a window made here with the translation.
-void tst_Translation::program()
-{
-    QFETCH(QStringList, locale);
-    QFETCH(QString, translation);
-    QTranslator translator;
-    if (!translation.isEmpty()) {
-        QVERIFY(translator.load(translation));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+public:
+    tst_Translation()
+        : Driver(VELTRANE_BINARY)
+    {
     }
-    TForm1 reference;
-    QCoreApplication::removeTranslator(&translator);
-    // Not "Random": the same in either language, and the program's window may give it the focus.
-    localerun::checkProgramShows(VELTRANE_BINARY, locale, reference,
-        { reference.Label1, reference.Label2, reference.Label3, reference.Button1 });
-}
+
+protected:
+    QList<localerun::Row> runs() const override
+    {
+        using Need = testplatform::Need;
+        return {
+            { "en_US", { "LANG=en_US.UTF-8" }, "en" },
+            { "en_GB", { "LANG=en_GB.UTF-8" }, "en" },
+            { "ru_RU", { "LANG=ru_RU.UTF-8" }, "ru" },
+            { "LANGUAGE=en, ru_RU", { "LANGUAGE=en", "LANG=ru_RU.UTF-8" }, "en",
+                Need::LanguageList },
+            { "LANGUAGE=de:en", { "LANGUAGE=de:en", "LANG=de_DE.UTF-8" }, "en",
+                Need::LanguageList },
+            { "LANGUAGE=ru, en_US", { "LANGUAGE=ru", "LANG=en_US.UTF-8" }, "ru",
+                Need::LanguageList },
+            { "LANGUAGE=ru:en", { "LANGUAGE=ru:en" }, "ru", Need::LanguageList },
+            { "LC_ALL=en_US", { "LC_ALL=en_US.UTF-8", "LANG=ru_RU.UTF-8" }, "en",
+                Need::MessagesLocale },
+            { "C", { "LANG=C" }, "ru", Need::CLocale },
+            { "POSIX", { "LC_ALL=POSIX" }, "ru", Need::CLocale },
+            { "none set", {}, "ru", Need::CLocale },
+            { "de_DE, no translation", { "LANG=de_DE.UTF-8" }, "ru", Need::LocaleLanguageAlone },
+            // The program takes the first of the user's languages that it has a translation for.
+            { "de_DE, English next", { "LANG=de_DE.UTF-8" }, "en", Need::EnglishAfterLocale },
+        };
+    }
+
+    QList<localerun::Row> programRuns() const override
+    {
+        return {
+            { "en_US", { "LANG=en_US.UTF-8" }, ":/i18n/veltrane_en.qm" },
+            { "ru_RU", { "LANG=ru_RU.UTF-8" }, "" },
+            { "LANGUAGE=ru, en_US", { "LANGUAGE=ru", "LANG=en_US.UTF-8" }, "",
+                testplatform::Need::LanguageList },
+        };
+    }
+
+    localerun::Reference reference(bool) const override
+    {
+        auto form = std::make_unique<TForm1>();
+        // Not "Random": the same in either language, and the program's window may give it the
+        // focus.
+        const QList<QWidget*> parts { form->Label1, form->Label2, form->Label3, form->Button1 };
+        return { std::move(form), parts };
+    }
+};
 
 int main(int argc, char* argv[])
 {
