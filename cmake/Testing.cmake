@@ -42,12 +42,15 @@ endfunction()
 #   Runs a python script that reads and works PROGRAM's window over the AT-SPI bus as a screen
 #   reader does: on a private Xvfb server (tools/xvfb-exec) with private D-Bus session and
 #   accessibility buses (tools/atspi-exec), in the C locale, so the texts are the programs' own.
-#   The script gets the program and tools/grab-screen, and imports common/tests/atspi.py. It
-#   runs on Debian's python, where python3-pyatspi is installed, whatever python3 is on PATH.
+#   The script gets the program, tools/grab-screen and the table of the windows' accessible parts
+#   (common/tests/accessible-names.tsv, which the UI Automation test of the Windows build reads
+#   too), and imports common/tests/atspi.py. It runs on Debian's python, where python3-pyatspi is
+#   installed, whatever python3 is on PATH.
 function(add_atspi_test name script program)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-exec
         ${PROJECT_SOURCE_DIR}/tools/atspi-exec /usr/bin/python3 ${script}
-        $<TARGET_FILE:${program}> $<TARGET_FILE:grab-screen>)
+        $<TARGET_FILE:${program}> $<TARGET_FILE:grab-screen>
+        ${PROJECT_SOURCE_DIR}/common/tests/accessible-names.tsv)
     # No compiled copies of the helpers in the source tree, where the licence check would find them.
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
         "PYTHONDONTWRITEBYTECODE=1;LANG=C.UTF-8;LC_ALL=C.UTF-8;LANGUAGE=")
