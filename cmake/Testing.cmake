@@ -89,3 +89,21 @@ function(use_test_locales name)
     set_property(TEST ${name} PROPERTY WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LOCPATH=${relative})
 endfunction()
+
+# add_scaled_runs(TARGET PERCENT...)
+#   Windows only: runs the test program TARGET under Wine on a desktop scaled to each PERCENT (125,
+#   150), as test TARGET_PERCENT. Wine takes one DPI for the whole desktop, Windows' LogPixels (96
+#   at 100 %), so each scale has a Wine prefix of its own, BUILD/wineprefix-dpiDPI, in which
+#   tools/wine-exec sets it before the program starts; the program finds it in LOGPIXELS. The runs
+#   are on Qt's Windows platform, and take turns only with the other runs of their prefix.
+function(add_scaled_runs target)
+    foreach(percent IN LISTS ARGN)
+        math(EXPR dpi "96 * ${percent} / 100")
+        add_test(NAME ${target}_${percent} COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-exec
+            --qt=${WINDOWS_QT_PREFIX} --wineprefix=${CMAKE_BINARY_DIR}/wineprefix-dpi${dpi}
+            --logpixels=${dpi} $<TARGET_FILE:${target}>)
+        set_tests_properties(${target}_${percent} PROPERTIES TIMEOUT 300
+            RESOURCE_LOCK wineprefix-dpi${dpi}
+            ENVIRONMENT "QT_QPA_PLATFORM=windows;LOGPIXELS=${dpi}")
+    endforeach()
+endfunction()

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,14 @@ inline QPoint clientOrigin(HWND window)
     POINT origin = { 0, 0 };
     ClientToScreen(window, &origin);
     return QPoint(origin.x, origin.y);
+}
+
+// The window's client area on the screen, in the screen's own (device) pixels.
+inline QRect clientArea(HWND window)
+{
+    RECT client {};
+    GetClientRect(window, &client);
+    return QRect(clientOrigin(window), QSize(int(client.right), int(client.bottom)));
 }
 
 } // namespace win32
