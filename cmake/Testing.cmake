@@ -55,12 +55,15 @@ endfunction()
 #   Runs a python script that reads and works PROGRAM's window over the AT-SPI bus as a screen
 #   reader does: on a private Xvfb server (tools/xvfb-exec) with private D-Bus session and
 #   accessibility buses (tools/atspi-exec), in the C locale, so the texts are the programs' own.
-#   The script gets the program and tools/grab-screen, and imports common/tests/atspi.py. It
-#   runs on Debian's python, where python3-pyatspi is installed, whatever python3 is on PATH.
+#   The script gets the program, tools/grab-screen and the table of the windows' accessible parts
+#   (common/tests/accessible-names.tsv, which the UI Automation test of the Windows build reads
+#   too), and imports common/tests/atspi.py. It runs on Debian's python, where python3-pyatspi is
+#   installed, whatever python3 is on PATH.
 function(add_atspi_test name script program)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-exec
         ${PROJECT_SOURCE_DIR}/tools/atspi-exec /usr/bin/python3 ${script}
-        $<TARGET_FILE:${program}> $<TARGET_FILE:grab-screen>)
+        $<TARGET_FILE:${program}> $<TARGET_FILE:grab-screen>
+        ${PROJECT_SOURCE_DIR}/common/tests/accessible-names.tsv)
     # No compiled copies of the helpers in the source tree, where the licence check would find them.
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
         "PYTHONDONTWRITEBYTECODE=1;LANG=C.UTF-8;LC_ALL=C.UTF-8;LANGUAGE=")
@@ -98,4 +101,22 @@ function(use_test_locales name)
     cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} OUTPUT_VARIABLE relative)
     set_property(TEST ${name} PROPERTY WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LOCPATH=${relative})
+endfunction()
+
+# add_scaled_runs(TARGET PERCENT...)
+#   Windows only: runs the test program TARGET under Wine on a desktop scaled to each PERCENT (125,
+#   150), as test TARGET_PERCENT. Wine takes one DPI for the whole desktop, Windows' LogPixels (96
+#   at 100 %), so each scale has a Wine prefix of its own, BUILD/wineprefix-dpiDPI, in which
+#   tools/wine-exec sets it before the program starts; the program finds it in LOGPIXELS. The runs
+#   are on Qt's Windows platform, and take turns only with the other runs of their prefix.
+function(add_scaled_runs target)
+    foreach(percent IN LISTS ARGN)
+        math(EXPR dpi "96 * ${percent} / 100")
+        add_test(NAME ${target}_${percent} COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-exec
+            --qt=${WINDOWS_QT_PREFIX} --wineprefix=${CMAKE_BINARY_DIR}/wineprefix-dpi${dpi}
+            --logpixels=${dpi} $<TARGET_FILE:${target}>)
+        set_tests_properties(${target}_${percent} PROPERTIES TIMEOUT 300
+            RESOURCE_LOCK wineprefix-dpi${dpi}
+            ENVIRONMENT "QT_QPA_PLATFORM=windows;LOGPIXELS=${dpi}")
+    endforeach()
 endfunction()

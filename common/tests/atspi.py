@@ -14,6 +14,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The roles of common/tests/accessible-names.tsv as AT-SPI has them.
+ROLES = {"window": pyatspi.ROLE_FRAME, "pane": pyatspi.ROLE_PANEL, "image": pyatspi.ROLE_IMAGE,
+         "label": pyatspi.ROLE_LABEL, "button": pyatspi.ROLE_PUSH_BUTTON,
+         "scrollbar": pyatspi.ROLE_SCROLL_BAR}
+
 
 def fail(message):
     raise SystemExit("FAIL: " + message)
@@ -36,6 +41,36 @@ def wait_until(condition, timeout=10.0):
             return True
         time.sleep(0.05)
     return condition()
+
+
+class Part:
+    """One part of a window as common/tests/accessible-names.tsv lists it: its depth below the
+    window, role (AT-SPI's value), object name, place in the tab order (0: none) and name."""
+
+    def __init__(self, depth, role, object_name, tab, name):
+        self.depth, self.role, self.object_name, self.tab, self.name = \
+            depth, role, object_name, tab, name
+
+
+def accessible_parts(table, program, language):
+    """The parts of the program's window, in the tree's order, named in the language (ru, en)."""
+    with open(table, encoding="utf-8") as lines:
+        rows = [line.rstrip("\n").split("\t") for line in lines if not line.startswith("#")]
+    header = rows.pop(0)
+    parts = []
+    for row in rows:
+        entry = dict(zip(header, row))
+        if entry["program"] == program:
+            parts.append(Part(int(entry["depth"]), ROLES[entry["role"]], entry["object"],
+                              int(entry["tab"] or 0), entry[language]))
+    if not parts:
+        fail("%s lists no parts of %s" % (table, program))
+    return parts
+
+
+def tab_order(parts):
+    """The names of the parts that take the focus, in the order Tab goes round them."""
+    return [part.name for part in sorted((p for p in parts if p.tab), key=lambda p: p.tab)]
 
 
 def role_text(role):
@@ -150,6 +185,16 @@ class Program:
         if action_name not in names:
             fail("%r has no %s action, only %s" % (node.name, action_name, names))
         actions.doAction(names.index(action_name))
+
+    def check_tab_order(self, order):
+        """With the focus on the first of the order, Tab goes round the order and back to the
+        first, and Shift+Tab round it the other way."""
+        for key, names in (("Tab", order[1:] + order[:1]),
+                           ("shift+Tab", order[-1:0:-1] + order[:1])):
+            for name in names:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+                check(wait_until(lambda: self.focused() is not None
+                                 and self.focused().name == name), "%s focuses %r" % (key, name))
 
     def close(self):
         self.check_running()

@@ -64,8 +64,10 @@ public:
     QString text(Window window) const;
     QStringList childTexts(Window window) const;
 
-    // Where the window's client area starts on the screen.
+    // Where the window's client area starts on the screen, and the whole client area there, in
+    // the window system's own (device) pixels.
     QPoint clientOrigin(Window window) const;
+    QRect clientArea(Window window) const;
 
     // A left click at a point of the window's client area, with the pointer moved there first,
     // through the system's input: it reaches the window under the pointer as a user's would,

@@ -166,6 +166,13 @@ QPoint Desktop::clientOrigin(Window window) const
     return QPoint(origin.x, origin.y);
 }
 
+QRect Desktop::clientArea(Window window) const
+{
+    RECT client {};
+    GetClientRect(handle(window), &client);
+    return QRect(clientOrigin(window), QSize(int(client.right), int(client.bottom)));
+}
+
 bool Desktop::click(Window window, QPoint at) const
 {
     POINT point { at.x(), at.y() };

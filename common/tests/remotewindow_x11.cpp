@@ -205,6 +205,15 @@ QPoint Desktop::clientOrigin(Window window) const
     return origin ? QPoint(origin->dst_x, origin->dst_y) : QPoint();
 }
 
+QRect Desktop::clientArea(Window window) const
+{
+    const Connection& c = *m_connection;
+    const auto geometry
+        = reply(xcb_get_geometry_reply(c.x, xcb_get_geometry(c.x, xcb_window_t(window)), nullptr));
+    return geometry ? QRect(clientOrigin(window), QSize(geometry->width, geometry->height))
+                    : QRect();
+}
+
 bool Desktop::click(Window window, QPoint at) const
 {
     const Connection& c = *m_connection;

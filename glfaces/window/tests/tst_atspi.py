@@ -5,7 +5,9 @@
 # the tree's roles, names and descriptions, the focused control, and the scroll bars set through
 # their value interface (the change is announced, the picture on the screen follows, and the
 # drawing area's description tells the new angles).
-#   tst_atspi.py GLFACES GRAB-SCREEN
+# The tree's roles and names and the tab order are common/tests/accessible-names.tsv's, which the
+# UI Automation test of the Windows build reads too.
+#   tst_atspi.py GLFACES GRAB-SCREEN ACCESSIBLE-NAMES
 import pathlib
 import sys
 
@@ -13,14 +15,21 @@ import sys
 # than through PYTHONPATH, a list split at colons, which a folder's name may hold.
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "common" / "tests"))
 
-from atspi import Events, Program, check, describe, wait_until
-from pyatspi import ROLE_FRAME, ROLE_IMAGE, ROLE_SCROLL_BAR
+from atspi import Events, Program, accessible_parts, check, describe, tab_order, wait_until
+from pyatspi import ROLE_IMAGE, ROLE_SCROLL_BAR
 
-VERTICAL = "Turn about the vertical axis"
-HORIZONTAL = "Turn about the horizontal axis"
+# In the C locale the window speaks its own language, English.
+PARTS = accessible_parts(sys.argv[3], "glfaces", "en")
+NAME = {part.object_name: part.name for part in PARTS}
+VERTICAL = NAME["ScrollBar1"]
+HORIZONTAL = NAME["ScrollBar2"]
 # Roles by their AT-SPI values; the names of the roles differ between at-spi releases.
-TREE = [(ROLE_FRAME, "Form1", 3), (ROLE_IMAGE, "Cube faces", 0), (ROLE_SCROLL_BAR, VERTICAL, 0),
-        (ROLE_SCROLL_BAR, HORIZONTAL, 0)]
+TREE = [(part.depth, part.role, part.name) for part in PARTS]
+
+
+def flatten(node, depth=0):
+    return [(depth, node.getRole(), node.name)] + \
+        [entry for child in node for entry in flatten(child, depth + 1)]
 
 
 def scene(angle1, angle2):
@@ -33,9 +42,8 @@ program = Program(sys.argv[1], sys.argv[2])
 window = program.window
 print(describe(window))
 
-tree = [(node.getRole(), node.name, node.childCount) for node in [window] + list(window)]
-check(tree == TREE, "the tree's roles and names; the drawing area has no parts")
-picture = program.find(ROLE_IMAGE, "Cube faces")
+check(flatten(window) == TREE, "the tree's roles and names; the drawing area has no parts")
+picture = program.find(ROLE_IMAGE, NAME["Panel1"])
 check(picture.description == scene(0, 0), "the drawing area tells the scene and its angles")
 bars = {name: program.find(ROLE_SCROLL_BAR, name) for name in (VERTICAL, HORIZONTAL)}
 for name, bar in bars.items():
@@ -45,8 +53,10 @@ for name, bar in bars.items():
     check(bar.description == "Angle in degrees, from -180 to 180", "%r says its unit" % name)
 
 program.focus()
+order = tab_order(PARTS)
 check(wait_until(lambda: program.focused() is not None
-                 and program.focused().name == VERTICAL), "the focus starts on the vertical bar")
+                 and program.focused().name == order[0]), "the focus starts on %r" % order[0])
+program.check_tab_order(order)
 
 values = Events("object:property-change:accessible-value")
 initial = program.picture(picture)

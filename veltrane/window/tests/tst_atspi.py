@@ -11,7 +11,9 @@
 # focused, shown anew and named by what a press of one of those two buttons brings (the state it
 # sets, and the motion the chooser picks next), once each, while one of them has the focus, and
 # not for the chooser's later picks, nor while another control has the focus.
-#   tst_atspi.py VELTRANE GRAB-SCREEN
+# The tree's roles and names and the tab order are common/tests/accessible-names.tsv's, which the
+# UI Automation test of the Windows build reads too.
+#   tst_atspi.py VELTRANE GRAB-SCREEN ACCESSIBLE-NAMES
 import pathlib
 import subprocess
 import sys
@@ -21,9 +23,9 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "common" / "tests"))
 
 import pyatspi
-from atspi import Events, Program, check, describe, relation_targets, wait_until
-from pyatspi import (ROLE_FRAME, ROLE_IMAGE, ROLE_LABEL, ROLE_NOTIFICATION, ROLE_PANEL,
-                     ROLE_PUSH_BUTTON)
+from atspi import (Events, Program, accessible_parts, check, describe, relation_targets,
+                   tab_order, wait_until)
+from pyatspi import ROLE_IMAGE, ROLE_LABEL, ROLE_NOTIFICATION, ROLE_PUSH_BUTTON
 
 FIGURE = "Фигура из семи блоков и двух антенн, белые контуры на бирюзовом фоне."
 # The rows' labels as they are shown (the first with the Cyrillic Х) and their axes.
@@ -38,19 +40,13 @@ def latin_axes(text):
 
 
 OFF = "Случайное движение выключено."
+# In the C locale the window speaks its own language, Russian.
+PARTS = accessible_parts(sys.argv[3], "veltrane", "ru")
+NAME = {part.object_name: part.name for part in PARTS}
 # Roles by their AT-SPI values; the names of the roles differ between at-spi releases.
-TREE = [
-    (0, ROLE_FRAME, "Veltrane"),
-    (1, ROLE_PANEL, ""),
-    (2, ROLE_IMAGE, "Фигура из блоков"),
-    (1, ROLE_PANEL, ""),
-    (2, ROLE_LABEL, "Смещение по X:"),
-    (2, ROLE_LABEL, "Смещение по Y:"),
-    (2, ROLE_LABEL, "Смещение по Z:"),
-    (2, ROLE_PUSH_BUTTON, "Random"),
-    (2, ROLE_PUSH_BUTTON, "Исходное положение"),
-] + [(2, ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
-     for axis in "XYZ" for sign in ("отрицательный", "положительный")]
+TREE = [(part.depth, part.role, part.name) for part in PARTS]
+# Each row's buttons, "-" and "+".
+BUTTONS = {"X": ("Button6", "Button7"), "Y": ("Button5", "Button2"), "Z": ("Button3", "Button4")}
 
 
 def flatten(node, depth=0):
@@ -74,7 +70,7 @@ if notified:
     check(not notice.getState().contains(pyatspi.STATE_FOCUSABLE)
           and not notice.getState().contains(pyatspi.STATE_SHOWING),
           "the motion notice takes no focus and is not shown before the motion changes")
-image = program.find(ROLE_IMAGE, "Фигура из блоков")
+image = program.find(ROLE_IMAGE, NAME["Image1"])
 check(image.description == FIGURE + " " + OFF, "the drawing area says what it shows")
 labels = pyatspi.findAllDescendants(program.window, lambda node: node.getRole() == ROLE_LABEL)
 check(len(labels) == len(ROWS), "one label for each row")
@@ -82,20 +78,21 @@ for label, (shown, axis) in zip(labels, ROWS):
     # Label in name: the label's name holds the words it shows, with the Latin axis letter.
     check(latin_axes(shown) in label.name and not set(LOOKALIKES) & set(label.name),
           "the %s label's name %r holds its visible words %r" % (axis, label.name, shown))
-    buttons = [program.find(ROLE_PUSH_BUTTON, "Поворот вокруг %s, %s" % (axis, sign))
-               for sign in ("отрицательный", "положительный")]
+    buttons = [program.find(ROLE_PUSH_BUTTON, NAME[button]) for button in BUTTONS[axis]]
     check(all(relation_targets(button, pyatspi.RELATION_LABELLED_BY) == []
               for button in buttons), "the %s buttons say their axis without a label" % axis)
     check(relation_targets(label, pyatspi.RELATION_LABEL_FOR) == [],
           "the %s label labels no button" % axis)
 
 program.focus()
+order = tab_order(PARTS)
 check(wait_until(lambda: program.focused() is not None
-                 and program.focused().name == "Random"), "the focus starts on Random")
+                 and program.focused().name == order[0]), "the focus starts on %r" % order[0])
+program.check_tab_order(order)
 
 # "+ X" pressed through its action, the way a screen reader's user presses it.
-plus_x = program.find(ROLE_PUSH_BUTTON, "Поворот вокруг X, положительный")
-reset = program.find(ROLE_PUSH_BUTTON, "Исходное положение")
+plus_x = program.find(ROLE_PUSH_BUTTON, NAME["Button7"])
+reset = program.find(ROLE_PUSH_BUTTON, NAME["Button1"])
 initial = program.picture(image)
 check((initial.width, initial.height) == (486, 480), "the drawing area is 486 x 480")
 program.press(plus_x)
@@ -112,7 +109,7 @@ check(program.picture(image) == pressed, "the press and the click show the same 
 
 # Random motion: the chooser's first pick in a fresh process is "+ Y". Pressed from the keyboard
 # on the focused "Random", whose description tells the motion, each change once.
-random = program.find(ROLE_PUSH_BUTTON, "Random")
+random = program.find(ROLE_PUSH_BUTTON, NAME["Button8"])
 check(random.description == OFF and reset.description == OFF,
       "Random and the reset button tell that random motion is off")
 descriptions = Events("object:property-change:accessible-description",
@@ -170,7 +167,7 @@ else:
     check(announced() == [], "no notification where the descriptions are said")
 
 # With the focus elsewhere, the motion is still described, but not announced.
-minus_x = program.find(ROLE_PUSH_BUTTON, "Поворот вокруг X, отрицательный")
+minus_x = program.find(ROLE_PUSH_BUTTON, NAME["Button6"])
 subprocess.run(["xdotool", "key", "--clearmodifiers", "Tab", "Tab"], check=True)
 check(wait_until(lambda: program.focused() == minus_x), "Tab, Tab from Random focus - X")
 before = len(announced())
