@@ -7,8 +7,10 @@
 // scale; the OpenGL surface's native window fills the area between the scroll bars at that size,
 // its frames are of that size, and the lit faces the screen shows stand where the cube's geometry
 // puts them at that size.
+#include "activation.h"
 #include "facegeometry.h"
 #include "glsurface.h"
+#include "logpixels.h"
 #include "pixelformat.h"
 #include "remotewindow.h"
 #include "testguard.h"
@@ -58,11 +60,7 @@ private:
 void tst_Scaling::initTestCase()
 {
     testguard::failOnWarnings();
-    const int logPixels = qEnvironmentVariableIntValue("LOGPIXELS");
-    QVERIFY2(logPixels > 96, "LOGPIXELS gives the desktop's DPI, which the build set");
-    m_scale = logPixels / 96.0;
-    qInfo("LogPixels %d: scale %g", logPixels, m_scale);
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), m_scale);
+    logpixels::takeScale(m_scale);
 }
 
 void tst_Scaling::init()
@@ -70,8 +68,7 @@ void tst_Scaling::init()
     testguard::failOnWarnings();
     m_form = std::make_unique<TForm1>();
     m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(activation::activate(m_form.get()));
     QVERIFY2(m_form->DC(), "no OpenGL surface was made: OpenGL is missing");
     QTRY_VERIFY(m_form->DC()->isValid());
 }

@@ -7,8 +7,10 @@
 // scale; the raster follows the screen, with one pixel for every device pixel; its lines keep one
 // weight; the picture is the one a fresh drawing at that scale gives, with the figure's geometry
 // where it should be; and the screen shows that raster pixel for pixel.
+#include "activation.h"
 #include "figure.h"
 #include "initialpicture.h"
+#include "logpixels.h"
 #include "remotewindow.h"
 #include "scaledfigure.h"
 #include "testguard.h"
@@ -45,11 +47,7 @@ private:
 void tst_Scaling::initTestCase()
 {
     testguard::failOnWarnings();
-    const int logPixels = qEnvironmentVariableIntValue("LOGPIXELS");
-    QVERIFY2(logPixels > 96, "LOGPIXELS gives the desktop's DPI, which the build set");
-    m_scale = logPixels / 96.0;
-    qInfo("LogPixels %d: scale %g", logPixels, m_scale);
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), m_scale);
+    logpixels::takeScale(m_scale);
 }
 
 void tst_Scaling::init()
@@ -57,8 +55,7 @@ void tst_Scaling::init()
     testguard::failOnWarnings();
     m_form = std::make_unique<TForm1>();
     m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(activation::activate(m_form.get()));
 }
 
 void tst_Scaling::cleanup() { m_form.reset(); }
