@@ -168,11 +168,24 @@ void tst_CommandLineWin::messageBoxWithoutConsole()
     const int width = area.right;
     const int height = area.bottom;
     QVERIFY(width > 0 && height > 0);
-    const QByteArray seen = pixels(width, height, [&](HDC target) {
-        HDC control = GetDC(shown.icon);
-        BitBlt(target, 0, 0, width, height, control, 0, 0, SRCCOPY);
-        ReleaseDC(shown.icon, control);
-    });
+    const auto read = [&] {
+        return pixels(width, height, [&](HDC target) {
+            HDC control = GetDC(shown.icon);
+            BitBlt(target, 0, 0, width, height, control, 0, 0, SRCCOPY);
+            ReleaseDC(shown.icon, control);
+        });
+    };
+    // The box is found as soon as its window is there, which may be before its icon is painted:
+    // until then the control shows the box's colour alone.
+    const auto blank = [](const QByteArray& image) {
+        for (qsizetype i = 4; i + 3 < image.size(); i += 4)
+            if (image.mid(i, 3) != image.left(3))
+                return false;
+        return true;
+    };
+    QByteArray seen = read();
+    for (const QDeadlineTimer painted(10000); blank(seen) && !painted.hasExpired(); seen = read())
+        QThread::msleep(100);
     QCOMPARE(seen.size(), qsizetype(width) * height * 4);
     const auto drawn = [&](LPCWSTR name) {
         return pixels(width, height, [&](HDC target) {
