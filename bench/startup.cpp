@@ -155,7 +155,9 @@ private:
     std::exit(1); // a smoke run must fail, not report nothing
 }
 
-constexpr int FrameTimeoutMs = 20000;
+// A deadline for a program that hangs, not a measure: under an emulator (the arm64 leg) beside
+// other work, glxgears has taken more than 20 s for its first frame.
+constexpr int FrameTimeoutMs = 60000;
 
 // Starts the program and waits for its first whole frame.
 XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>& command,
@@ -170,12 +172,12 @@ XWatch::Frame firstFrame(benchmark::State& state, const std::vector<std::string>
     }
     const XWatch::Frame frame = watch().nextFrame(FrameTimeoutMs);
     if (!frame.window && !frame.mapped)
-        fail(state, command, "no window of it was mapped within 20 s");
+        fail(state, command, "no window of it was mapped within 60 s");
     if (!frame.window) {
         const std::string what = frame.undrawn < 0
-            ? std::string("its window was mapped but nothing of it was drawn within 20 s")
+            ? std::string("its window was mapped but nothing of it was drawn within 60 s")
             : "its window was mapped but " + std::to_string(frame.undrawn)
-                + " of its pixels were still undrawn after 20 s";
+                + " of its pixels were still undrawn after 60 s";
         fail(state, command, what.c_str());
     }
     return frame;
