@@ -312,8 +312,10 @@ void tst_TForm1::formKeyPress()
     QFETCH(double, angle);
     QFETCH(int, screenY2);
 
-    // With no button focused, keys go to the window itself.
-    focused()->clearFocus();
+    // With no button focused, keys go to the window itself. The form's own focus child is the
+    // one to clear: where the compositor never activated the window, the application has none.
+    if (QWidget* child = m_form->focusWidget())
+        child->clearFocus();
     QVERIFY(!m_form->focusWidget());
     QSignalSpy minusX(m_form->Button6, &QPushButton::pressed);
     QSignalSpy plusX(m_form->Button7, &QPushButton::pressed);
