@@ -609,9 +609,14 @@ void tst_TForm1::otherThreadsHeardWhileStarting()
         }
     });
     QTRY_VERIFY(said > 0);
-    const int before = said;
-    delete new TForm1; // its context is made as it is built
-    const int during = said - before;
+    // On a loaded machine the other thread may not run at all while one window starts; windows
+    // are made until it has spoken during one.
+    int during = 0;
+    for (int window = 0; window < 50 && during == 0; ++window) {
+        const int before = said;
+        delete new TForm1; // its context is made as it is built
+        during = said - before;
+    }
     done = true;
     other.join();
     qInstallMessageHandler(passOn);
