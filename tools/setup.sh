@@ -25,7 +25,7 @@
 #                                           installer and the zip and try the installer under Wine
 #
 # Where another apt or dpkg holds the locks it needs, it says so and waits, SETUP_APT_WAIT seconds
-# at most (600 unless set).
+# at most (600 unless set). SETUP_SKIP_TESTS=REGEX leaves the tests whose names match out of test.
 set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
@@ -310,6 +310,12 @@ test)
         select_tests=(--label-exclude arch-independent)
         echo "setup: on $arch, the tests labelled arch-independent are left out (amd64 runs them)"
     fi
+    # SETUP_SKIP_TESTS=REGEX leaves the tests whose names match out of every suite.
+    skip=()
+    if [ -n "${SETUP_SKIP_TESTS:-}" ]; then
+        skip=(--exclude-regex "$SETUP_SKIP_TESTS")
+        echo "setup: the tests that match '$SETUP_SKIP_TESTS' are left out (SETUP_SKIP_TESTS)"
+    fi
     # Every test, and the benchmarks' smoke runs, in the g++ build that the others repeat. The
     # parts are asked for by name, with the type of their cache entries (AUTO, ON or OFF), which
     # an older folder's option() of ON or OFF takes from them.
@@ -317,7 +323,8 @@ test)
         -DCLANG_TIDY_TEST:STRING=ON)
     if [ -n "$quick" ]; then
         build "$root/build" RelWithDebInfo "$gxx" "${gcc_suite[@]}"
-        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "${select_tests[@]}"
+        ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" \
+            "${select_tests[@]}" "${skip[@]}"
         exit 0
     fi
     # The clang build goes on beside the others, at a lower priority, with every warning an
@@ -332,7 +339,8 @@ test)
     trap 'kill -- -"$clang_job" 2>/dev/null || true' EXIT
 
     build "$root/build" RelWithDebInfo "$gxx" "${gcc_suite[@]}"
-    ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "${select_tests[@]}"
+    ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" \
+        "${select_tests[@]}" "${skip[@]}"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer: any report
     # fails its test. Leaks in the system's libraries are listed in tools/lsan.supp.
     # The tests whose outcome no build flavour changes ran in build/ already.
@@ -352,7 +360,7 @@ test)
         ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:verify_asan_link_order=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=\"$root/tools/lsan.supp\":print_suppressions=0" \
-        ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
+        ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)" "${skip[@]}"
 
     # The same suite again as clang builds it. Its tests run after the others rather than beside
     # the sanitizer suite: together they took 8 to 11 s less, but the timed waits of the motion
@@ -364,7 +372,7 @@ test)
         exit 1
     fi
     trap - EXIT
-    ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$(nproc)" "${skip[@]}"
     ;;
 build-clang)
     build "$root/build-clang" RelWithDebInfo "$clang_cxx" -DWARNINGS_AS_ERRORS=ON \
