@@ -140,8 +140,9 @@ install_missing() { # install_missing PACKAGE...
     echo "setup: installing ${missing[*]}"
     # Another apt or dpkg may hold the locks (a desktop's unattended upgrades just after boot):
     # tools/apt-wait waits for it, SETUP_APT_WAIT seconds at most (600 unless set).
+    # bash runs apt-wait: env would take a path of the clone that holds a '=' for a variable.
     local apt=(env DEBIAN_FRONTEND=noninteractive SETUP_APT_WAIT="${SETUP_APT_WAIT:-600}"
-        "$root/tools/apt-wait" apt-get)
+        bash "$root/tools/apt-wait" apt-get)
     "${sudo[@]}" "${apt[@]}" update -q
     "${sudo[@]}" "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 }
